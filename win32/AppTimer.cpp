@@ -1,0 +1,149 @@
+#include "AppTimer.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace
+{
+struct ClockState
+{
+    bool decided = false;
+    bool counterUsable = false;
+    long long frequency = 0;
+    // Counter values with the performance counter, seconds without it.
+    double baseTime = 0, stopTime = 0, lastElapsed = 0;
+    long long baseCount = 0, stopCount = 0, lastCount = 0;
+    bool stopped = false;
+    const long long* manualCounter = nullptr;
+};
+
+ClockState clock;
+
+void DecideSource()
+{
+    if (clock.decided)
+        return;
+    clock.decided = true;
+    if (clock.manualCounter)
+    {
+        clock.counterUsable = true;
+        return;
+    }
+    LARGE_INTEGER frequency;
+    if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0)
+    {
+        clock.counterUsable = true;
+        clock.frequency = frequency.QuadPart;
+    }
+}
+
+long long ReadCounter()
+{
+    if (clock.manualCounter)
+        return *clock.manualCounter;
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+double CounterTimer(MTimerCommand command)
+{
+    const bool useStopTime = clock.stopped && command != TimerStart && command != TimerAbsolute;
+    const long long current = useStopTime ? clock.stopCount : ReadCounter();
+    const double frequency = static_cast<double>(clock.frequency);
+    switch (command)
+    {
+    case TimerReset:
+        clock.baseCount = current;
+        clock.stopCount = 0;
+        clock.stopped = false;
+        clock.lastCount = current;
+        return 0;
+    case TimerStart:
+        if (clock.stopped)
+            clock.baseCount += current - clock.stopCount;
+        clock.stopCount = 0;
+        clock.stopped = false;
+        clock.lastCount = current;
+        return 0;
+    case TimerStop:
+        clock.stopCount = current;
+        clock.lastCount = current;
+        clock.stopped = true;
+        return 0;
+    case TimerAdvance:
+        clock.stopCount += clock.frequency / 10;
+        return 0;
+    case TimerAbsolute:
+        return current / frequency;
+    case TimerAppTime:
+        return (current - clock.baseCount) / frequency;
+    case TimerElapsed:
+    {
+        const double elapsed = (current - clock.lastCount) / frequency;
+        clock.lastCount = current;
+        return elapsed;
+    }
+    }
+    return -1;
+}
+
+double FallbackTimer(MTimerCommand command)
+{
+    const bool useStopTime = clock.stopped && command != TimerStart && command != TimerAbsolute;
+    const double current = useStopTime ? clock.stopTime : timeGetTime() * 0.001;
+    switch (command)
+    {
+    case TimerReset:
+        clock.baseTime = current;
+        clock.stopTime = 0;
+        clock.stopped = false;
+        clock.lastElapsed = current;
+        return 0;
+    case TimerStart:
+        if (clock.stopped)
+            clock.baseTime += current - clock.stopTime;
+        clock.stopTime = 0;
+        clock.stopped = false;
+        clock.lastElapsed = current;
+        return 0;
+    case TimerStop:
+        clock.stopTime = current;
+        clock.lastElapsed = current;
+        clock.stopped = true;
+        return 0;
+    case TimerAdvance:
+        clock.stopTime += 0.1;
+        return 0;
+    case TimerAbsolute:
+        return current;
+    case TimerAppTime:
+        return current - clock.baseTime;
+    case TimerElapsed:
+    {
+        const double elapsed = current - clock.lastElapsed;
+        clock.lastElapsed = current;
+        return elapsed;
+    }
+    }
+    return -1;
+}
+} // namespace
+
+double AppTimer(MTimerCommand command)
+{
+    DecideSource();
+    return clock.counterUsable ? CounterTimer(command) : FallbackTimer(command);
+}
+
+void AppTimerUseManualClock(const long long* counter, long long frequency)
+{
+    clock = ClockState();
+    clock.manualCounter = counter;
+    clock.frequency = frequency;
+}
+
+void AppTimerUseSystemClock()
+{
+    clock = ClockState();
+}
