@@ -1,5 +1,7 @@
 #include "MFontManager.h"
 
+#include "MGraphics.h"
+#include "MResult.h"
 #include "MTextFont.h"
 #include "Trace.h"
 
@@ -12,13 +14,27 @@ MFontManager::MFontManager(IDirect3DDevice9* device) : pDevice(nullptr), iFontCo
     for (MTextFont*& font : rgpFonts)
         font = nullptr;
     pDevice = device;
+    MGraphics::SetFontResetHooks(&MFontManager::InvalidateHook, &MFontManager::RestoreHook);
 }
 
 MFontManager::~MFontManager()
 {
     Clear();
     if (pInstance == this)
+    {
         pInstance = nullptr;
+        MGraphics::SetFontResetHooks(nullptr, nullptr);
+    }
+}
+
+int MFontManager::InvalidateHook()
+{
+    return pInstance ? pInstance->InvalidateAll() : 0;
+}
+
+int MFontManager::RestoreHook()
+{
+    return pInstance ? pInstance->RestoreAll() : 0;
 }
 
 MFontManager* MFontManager::Get()
@@ -44,7 +60,7 @@ MFontManager* MFontManager::Create(IDirect3DDevice9* device)
 int MFontManager::AddFont(const char* face, int height, int flags)
 {
     if (iFontCount >= MaxFonts)
-        return ResultFontTableFull;
+        return MResultFontTableFull;
 
     MTextFont* font = new (std::nothrow) MTextFont(face, height, flags);
     Trace("Size of pFont object = %d.\n", static_cast<int>(sizeof(MTextFont)));

@@ -13,8 +13,7 @@ class MFontManager
 public:
     enum
     {
-        MaxFonts = 8,
-        ResultFontTableFull = 39
+        MaxFonts = 8
     };
 
     static MFontManager* Get();
@@ -39,6 +38,10 @@ private:
     explicit MFontManager(IDirect3DDevice9* device);
     // Runs a device step on every font in slot order; stops at the first failure.
     HRESULT ForEachFont(HRESULT (MTextFont::*step)());
+
+    // Installed into MGraphics, which runs them around a device reset.
+    static int InvalidateHook();
+    static int RestoreHook();
 
     static MFontManager* pInstance;
 

@@ -1,6 +1,7 @@
 // Texture fonts on a real device: drawing read back from the back buffer,
 // the font table and a device reset.
 #include "MFontManager.h"
+#include "MResult.h"
 #include "MTextFont.h"
 
 #include "FontTestDevice.h"
@@ -190,7 +191,7 @@ TEST_F(FontOnDevice, NinthFontFindsTheTableFull)
     for (int i = 3; i < MFontManager::MaxFonts; ++i)
         EXPECT_EQ(manager->AddFont("Arial", 10 + i, 0), 0);
     EXPECT_EQ(manager->GetFontCount(), 8);
-    EXPECT_EQ(manager->AddFont("Arial", 12, 0), 39);
+    EXPECT_EQ(manager->AddFont("Arial", 12, 0), MResultFontTableFull);
     EXPECT_EQ(manager->GetFontCount(), 8);
     for (int i = 0; i < MFontManager::MaxFonts; ++i)
         EXPECT_NE(manager->GetFont(i), nullptr) << "slot " << i;
