@@ -166,7 +166,7 @@ public:
 };
 
 // Manual clock at 256 counts a second, so one count is one engine tick, and
-// an 800 x 600 window and back buffer.
+// an 800 x 600 back buffer.
 class EngineTest : public ::testing::Test
 {
 protected:
@@ -174,8 +174,6 @@ protected:
     {
         AppTimerUseManualClock(&counter, 256);
         CFrameDevice::Install(&device);
-        screen.clientWidth = 800;
-        screen.clientHeight = 600;
     }
     void TearDown() override
     {
@@ -185,9 +183,13 @@ protected:
         AppTimerUseSystemClock();
     }
 
+    // A scene with an 800 x 600 view, as the window's client area gives it.
     NoteScene* NewScene(const char* name, CFix ox = CFix(), CFix oy = CFix())
     {
-        return new NoteScene(&screen, name, &journal, ox, oy);
+        NoteScene* scene = new NoteScene(&screen, name, &journal, ox, oy);
+        const CRect full = {0, 0, 800, 600};
+        scene->SetViewRect(&full, CScene::RedrawKeep, 0);
+        return scene;
     }
 
     // depthRaw: the depth in 1/256 units.

@@ -39,7 +39,7 @@ TEST_F(SceneTimeTest, SuspendedPausedInactiveOrMinimisedScenesStandStill)
         {"suspended", [](CScene* s, CScreen*) { s->Suspend(0); }, [](CScene* s, CScreen*) { s->Resume(); }},
         {"timing paused", [](CScene* s, CScreen*) { s->PauseTiming(); },
          [](CScene* s, CScreen*) { s->timingPaused = 0; }},
-        {"window inactive", [](CScene*, CScreen* w) { w->active = 0; }, [](CScene*, CScreen* w) { w->active = 1; }},
+        {"window inactive", [](CScene*, CScreen* w) { w->SetActive(0); }, [](CScene*, CScreen* w) { w->SetActive(1); }},
         {"window minimised", [](CScene*, CScreen* w) { w->minimised = 1; },
          [](CScene*, CScreen* w) { w->minimised = 0; }},
     };
