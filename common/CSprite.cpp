@@ -1,0 +1,6 @@
+#include "CSprite.h"
+
+int CSprite::IsTransparentAt(int, int, int, int) const
+{
+    return 0;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "MMatrix.h"
+
+#include <d3d9.h>
+#include <d3dx9.h>
+#include <windows.h>
+
+#if __has_include("CRect.h")
+#include "CRect.h"
+#else
+// Pixel rectangle, right and bottom exclusive (the engine's own header
+// takes its place once it is in the tree).
+struct CRect
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+#endif
+
+// The argument of MGraphics::FillRect.
+struct MBevelRect
+{
+    CRect rect;
+    D3DCOLOR fillColour;
+    // Positive: the border lies outside the rectangle; negative: inside; 0: none.
+    int borderWidth;
+    D3DCOLOR borderColour;
+    // Bit 0 raised, bit 1 sunken, neither flat.
+    int style;
+    int noFill;
+};
+
+// The Direct3D 9 object, the one device, its presentation parameters and
+// the D3DX sprite interface. Results are MResult codes (0 success) unless
+// said otherwise.
+class MGraphics
+{
+public:
+    // The one instance, made on first use without a window; null if it
+    // cannot be allocated.
+    static MGraphics* Get();
+    // A new instance bound to the window (an existing one is deleted first).
+    static MGraphics* Create(HWND window);
+    // The instance if one exists, else null.
+    static MGraphics* Instance() { return instance; }
+    ~MGraphics();
+
+    // Direct3DCreate9; 12 if it fails.
+    int CreateD3D(HWND window);
+    // 1 if a HAL device can render windowed in the desktop's format.
+    int CanRunWindowed();
+    int IsDesktopAtLeast(int width, int height);
+    // 0, 13 (no display mode), 14 (no device) or 32 (no sprite interface).
+    int CreateDevice(int fullScreen, int width, int height);
+    void SetupRenderStates();
+
+    // 15 while the device is lost (the frame is skipped; a device that can
+    // be reset is reset here), 20 when the scene cannot begin.
+    int BeginFrame();
+    int BeginSprites();
+    int EndSprites();
+    // 21 when the scene cannot end, 19 when Present fails.
+    int EndFrame();
+
+    // Clears the rectangle to its fill colour and draws its border; a COM
+    // result, E_INVALIDARG for an empty rectangle.
+    HRESULT FillRect(const MBevelRect& bevel);
+    // Border colours: light = channels halfway to 255, dark = halved; opaque.
+    static D3DCOLOR LightColour(D3DCOLOR colour);
+    static D3DCOLOR DarkColour(D3DCOLOR colour);
+
+    void SetProjection();
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE type, const MMatrix& matrix);
+
+    IDirect3D9* GetD3D() const { return d3d; }
+    IDirect3DDevice9* GetDevice() const { return device; }
+    ID3DXSprite* GetSprite() const { return sprite; }
+    D3DFORMAT GetBackBufferFormat() const { return backBufferFormat; }
+    HWND GetWindow() const { return window; }
+    int IsFullScreen() const { return fullScreen; }
+    // 32, 16 or 0 by the back-buffer format.
+    int GetBitsPerPixel() const;
+    static int BitsPerPixel(D3DFORMAT format);
+    // Reads back buffer 0's size into GetBackBufferWidth/Height; 16 if there is none.
+    int ReadBackBufferSize();
+    int GetBackBufferWidth() const { return backBufferWidth; }
+    int GetBackBufferHeight() const { return backBufferHeight; }
+
+    // The device cursor made from the window class's cursor.
+    int InitCursor();
+    // Makes the device's cursor from a Windows cursor; a COM result.
+    static HRESULT SetDeviceCursor(IDirect3DDevice9* device, HCURSOR cursor, int watermark);
+    // Acts only once the device cursor is set.
+    void ShowDeviceCursor(int on);
+    // Screen coordinates.
+    void SetDeviceCursorPosition(int x, int y);
+    int IsCursorSet() const { return cursorSet; }
+
+    // The texture fonts release and restore their device objects around a
+    // device reset; their manager installs these (either may be null).
+    typedef int (*DeviceResetHook)();
+    static void SetFontResetHooks(DeviceResetHook invalidateAll, DeviceResetHook restoreAll);
+
+private:
+    MGraphics();
+    MGraphics(const MGraphics&) = delete;
+    MGraphics& operator=(const MGraphics&) = delete;
+
+    static MGraphics* instance;
+    static DeviceResetHook fontsInvalidate;
+    static DeviceResetHook fontsRestore;
+
+    IDirect3D9* d3d;
+    IDirect3DDevice9* device;
+    D3DPRESENT_PARAMETERS presentParameters;
+    ID3DXSprite* sprite;
+    HWND window;
+    D3DFORMAT backBufferFormat;
+    int backBufferWidth;
+    int backBufferHeight;
+    int hardware;
+    int cursorSet;
+    int fullScreen;
+};
