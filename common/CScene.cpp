@@ -12,7 +12,6 @@
 #include "MFontManager.h"
 #include "MTextFont.h"
 
-#include <cstring>
 
 CScene* CScene::topScene = nullptr;
 CScene* CScene::bottomScene = nullptr;
@@ -698,11 +697,9 @@ int CScene::ToggleSuspend(int showSign)
     return 0;
 }
 
-int CScene::BelongsToScreen(const void* object)
+int CScene::BelongsToScreen(const CScene* other)
 {
-    const void* words[3];
-    std::memcpy(words, object, sizeof(words));
-    return words[2] == static_cast<const void*>(screen);
+    return other && other->screen == screen;
 }
 
 // ---- the frame and routing --------------------------------------------------------------------
