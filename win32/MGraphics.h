@@ -1,24 +1,11 @@
 #pragma once
 
+#include "CRect.h"
 #include "MMatrix.h"
 
 #include <d3d9.h>
 #include <d3dx9.h>
 #include <windows.h>
-
-#if __has_include("CRect.h")
-#include "CRect.h"
-#else
-// Pixel rectangle, right and bottom exclusive (the engine's own header
-// takes its place once it is in the tree).
-struct CRect
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-#endif
 
 // The argument of MGraphics::FillRect.
 struct MBevelRect
