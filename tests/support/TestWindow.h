@@ -58,10 +58,15 @@ private:
 class TestWindow
 {
 public:
-    // 794 x 575 client, caption, border, minimize box, system menu, visible.
+    // The program's windowed flags: caption, border, minimize box, system
+    // menu, visible.
     static const unsigned windowedFlags = 0x11B;
+    // The same without the visible flag. Under Wine without a window manager
+    // hiding or destroying a shown window waits about 2 s, so tests that need
+    // no shown window use this.
+    static const unsigned hiddenFlags = 0x1B;
 
-    explicit TestWindow(int width = 794, int height = 575, unsigned flags = windowedFlags);
+    explicit TestWindow(int width = 794, int height = 575, unsigned flags = hiddenFlags);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

@@ -63,7 +63,9 @@ TEST_F(MessageDialogTest, FlagsFromIconAndButtonKinds)
     {
         MMessageDialog box;
         if (c.icon)
+        {
             EXPECT_EQ(box.SetIcon(c.icon), 0);
+        }
         EXPECT_EQ(box.SetButtons(c.buttons), 0);
         box.SetText("text");
         box.Show(nullptr);
@@ -181,10 +183,11 @@ TEST_F(OpenDialogTest, FilterIsSplitAtItsLastCharacter)
         EXPECT_EQ(dialog.filter, c.pairs) << c.text;
     }
 
-    // The filter buffer holds 63 characters; a longer text is cut, not overrun.
+    // The filter buffer holds 63 characters; a longer text is cut there
+    // (not overrun) and split at the cut text's last character.
     MOpenDialog open(0);
-    open.SetFilter((std::string(70, 'a') + "|").c_str());
-    EXPECT_EQ(std::strlen(open.GetFilter()), 63u);
+    open.SetFilter((std::string(62, 'a') + "|bbbbbbbbbb|").c_str());
+    EXPECT_EQ(std::string(open.GetFilter()), std::string(62, 'a'));
 }
 
 TEST_F(OpenDialogTest, RecordAndFlagsForOpenAndSave)
