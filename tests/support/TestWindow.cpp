@@ -2,6 +2,7 @@
 
 #include "CException.h"
 
+#include <float.h>
 #include <cstring>
 
 int RecordingWindow::Record(const char* handler, long long a, long long b)
@@ -99,7 +100,7 @@ BackBufferPixels ReadBackBuffer(IDirect3DDevice9* device)
     return snapshot;
 }
 
-TestDevice::TestDevice() : window(), graphics(nullptr), createResult(-1)
+TestDevice::TestDevice() : savedPrecision(_control87(0, 0) & _MCW_PC), window(), graphics(nullptr), createResult(-1)
 {
     graphics = MGraphics::Create(window.Handle());
     if (graphics)
@@ -109,4 +110,5 @@ TestDevice::TestDevice() : window(), graphics(nullptr), createResult(-1)
 TestDevice::~TestDevice()
 {
     delete graphics;
+    _control87(savedPrecision, _MCW_PC);
 }

@@ -98,7 +98,10 @@ struct BackBufferPixels
 BackBufferPixels ReadBackBuffer(IDirect3DDevice9* device);
 
 // A windowed test window with the Direct3D device made for it through
-// MGraphics; the graphics instance is deleted at the end.
+// MGraphics; the graphics instance is deleted at the end. Making a device
+// drops the x87 unit to single precision for the thread; the destructor
+// puts the caller's precision back so later tests in the process see
+// ordinary double arithmetic.
 class TestDevice
 {
 public:
@@ -114,6 +117,7 @@ public:
     TestWindow& Window() { return window; }
 
 private:
+    unsigned int savedPrecision;
     TestWindow window;
     MGraphics* graphics;
     int createResult;
