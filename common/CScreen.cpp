@@ -2,7 +2,7 @@
 
 #include "CScene.h"
 
-CScreen::CScreen() : active(1), clientWidth(0), clientHeight(0), minimised(0), scene(nullptr) {}
+CScreen::CScreen() : minimised(0), scene(nullptr), active(1), clientWidth(0), clientHeight(0) {}
 
 CScreen::~CScreen()
 {

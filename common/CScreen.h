@@ -4,8 +4,9 @@ class CScene;
 
 // The game window as the engine sees it. For now this holds only what the
 // scenes read of it: the window's active flag and client size, the minimised
-// state and the music pause hooks of the Pause and Esc keys; the window,
-// message handlers, asset files and music come with the window class.
+// state and the music pause hooks of the Pause and Esc keys. The window
+// itself (MWindow as its base, which brings the active flag and the client
+// size), its message handlers, the asset files and the music come later.
 class CScreen
 {
 public:
@@ -17,16 +18,18 @@ public:
     virtual void ToggleMusicPause();
     virtual void ResumeMusic();
 
-    int IsWindowActive() const { return active; }
-    int IsMinimised() const { return minimised; }
+    int IsActive() const { return active; }
+    void SetActive(int on) { active = on; }
     int GetClientWidth() const { return clientWidth; }
     int GetClientHeight() const { return clientHeight; }
+    int IsMinimised() const { return minimised; }
 
-    // Window state (kept by the activation and sizing handlers).
-    int active;
-    int clientWidth;
-    int clientHeight;
     int minimised;
     // The current scene (owned).
     CScene* scene;
+
+protected:
+    int active;
+    int clientWidth;
+    int clientHeight;
 };
