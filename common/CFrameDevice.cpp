@@ -1,20 +1,31 @@
 #include "CFrameDevice.h"
 
+#include "MGraphics.h"
+#include "MResult.h"
+
 namespace
 {
-// Until the Direct3D device is wired in: no device, so no frame.
-class NoDevice : public CFrameDevice
+// Asks the one MGraphics, or answers `none` when there is none.
+template <typename Op>
+int OnGraphics(Op op, int none)
+{
+    MGraphics* g = MGraphics::Instance();
+    return g ? (g->*op)() : none;
+}
+
+// The Direct3D device; without one there is no frame and no back buffer.
+class GraphicsDevice : public CFrameDevice
 {
 public:
-    int BeginFrame() override { return 14; }
-    int BeginSprites() override { return 20; }
-    int EndSprites() override { return 21; }
-    int EndFrame() override { return 21; }
-    int GetBackBufferWidth() override { return 0; }
-    int GetBackBufferHeight() override { return 0; }
+    int BeginFrame() override { return OnGraphics(&MGraphics::BeginFrame, MResultNoDevice); }
+    int BeginSprites() override { return OnGraphics(&MGraphics::BeginSprites, MResultBegin); }
+    int EndSprites() override { return OnGraphics(&MGraphics::EndSprites, MResultEnd); }
+    int EndFrame() override { return OnGraphics(&MGraphics::EndFrame, MResultEnd); }
+    int GetBackBufferWidth() override { return OnGraphics(&MGraphics::GetBackBufferWidth, 0); }
+    int GetBackBufferHeight() override { return OnGraphics(&MGraphics::GetBackBufferHeight, 0); }
 };
 
-NoDevice defaultDevice;
+GraphicsDevice defaultDevice;
 CFrameDevice* current = &defaultDevice;
 } // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the scene frame needs of the display device: the frame and sprite
-// batch brackets and the back buffer's size. The default goes to the
-// Direct3D device; tests may install their own.
+// batch brackets and the back buffer's size. The default goes to MGraphics;
+// tests may install their own to fail a frame or record its brackets.
 class CFrameDevice
 {
 public:

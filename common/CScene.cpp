@@ -9,8 +9,9 @@
 #include "CFrameDevice.h"
 #include "CScreen.h"
 #include "CSprite.h"
+#include "MFontManager.h"
+#include "MTextFont.h"
 
-#include <cstring>
 
 CScene* CScene::topScene = nullptr;
 CScene* CScene::bottomScene = nullptr;
@@ -23,7 +24,16 @@ namespace
 {
 const int MaxStep = 25; // ticks: about a tenth of a second
 
-TextExtentSource textExtentSource = nullptr;
+// Widest line and height of the text in texture font fontIndex; 0 x 0
+// without that font.
+SIZE TextExtent(const char* text, int fontIndex)
+{
+    SIZE size = {0, 0};
+    MTextFont* font = MFontManager::Get() ? MFontManager::Get()->GetFont(fontIndex) : nullptr;
+    if (!font || FAILED(font->GetTextExtent(text, &size)))
+        size.cx = size.cy = 0;
+    return size;
+}
 
 CRect BackBufferRect()
 {
@@ -42,11 +52,6 @@ bool CoversBackBuffer(const CScene* scene)
     return scene->view.Width() == full.right && scene->view.Height() == full.bottom;
 }
 } // namespace
-
-void SetTextExtentSource(TextExtentSource source)
-{
-    textExtentSource = source;
-}
 
 CScene::CScene(CScreen* owner, CFix ox, CFix oy, int mode, int onTop, int sceneTag, int collisionFromHead)
     : below(nullptr), above(nullptr), tag(0), scaleX(1), scaleY(1), originX(ox), originY(oy),
@@ -221,7 +226,7 @@ bool CScene::TimeStands() const
 {
     if (suspended || timingPaused)
         return true;
-    return screen && (!screen->IsWindowActive() || screen->IsMinimised());
+    return screen && (!screen->IsActive() || screen->IsMinimised());
 }
 
 int CScene::MeasureStep(int* clock)
@@ -521,18 +526,12 @@ int CScene::IsFadeOutDone()
 
 int CScene::GetTextWidth(const char* text, int fontIndex)
 {
-    int width = 0, height = 0;
-    if (!textExtentSource || textExtentSource(fontIndex, text, &width, &height) != 0)
-        return 0;
-    return width;
+    return TextExtent(text, fontIndex).cx;
 }
 
 int CScene::GetTextHeight(const char* text, int fontIndex)
 {
-    int width = 0, height = 0;
-    if (!textExtentSource || textExtentSource(fontIndex, text, &width, &height) != 0)
-        return 0;
-    return height;
+    return TextExtent(text, fontIndex).cy;
 }
 
 // ---- base handlers ------------------------------------------------------------------------
@@ -698,11 +697,9 @@ int CScene::ToggleSuspend(int showSign)
     return 0;
 }
 
-int CScene::BelongsToScreen(const void* object)
+int CScene::BelongsToScreen(const CScene* other)
 {
-    const void* words[3];
-    std::memcpy(words, object, sizeof(words));
-    return words[2] == static_cast<const void*>(screen);
+    return other && other->screen == screen;
 }
 
 // ---- the frame and routing --------------------------------------------------------------------

@@ -66,8 +66,8 @@ public:
     virtual void Suspend(int showSign);
     virtual void Resume();
     virtual int ToggleSuspend(int showSign);
-    // Nonzero when the object's third word is this scene's screen.
-    virtual int BelongsToScreen(const void* object);
+    // Nonzero when the other scene has this scene's screen.
+    virtual int BelongsToScreen(const CScene* other);
 
     void InitScene(int onTop);
     void SetViewRect(const CRect* rect, int mode, int invalidate);
@@ -192,9 +192,3 @@ int SendKeyDown(int key);
 int SendKeyUp(int key);
 int SendSysKeyDown(int key);
 int SendSysKeyUp(int key);
-
-// Source of texture-font extents for GetTextWidth/GetTextHeight: returns 0
-// and fills width and height, or nonzero when the font is missing. Without a
-// source the measures are 0.
-typedef int (*TextExtentSource)(int fontIndex, const char* text, int* width, int* height);
-void SetTextExtentSource(TextExtentSource source);

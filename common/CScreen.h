@@ -76,13 +76,7 @@ public:
     void StopMusic();
     void SetMusicVolume(float volume);
 
-    int IsWindowActive() const { return active; }
     int IsMinimised() const { return minimised; }
-
-    // Window state the scenes and their tests read and set.
-    using BWindow::active;
-    using BWindow::clientHeight;
-    using BWindow::clientWidth;
 
     int leftDown;
     int rightDown;

@@ -1,0 +1,278 @@
+// Texture fonts on a real device: drawing read back from the back buffer,
+// the font table and a device reset.
+#include "MFontManager.h"
+#include "MResult.h"
+#include "MTextFont.h"
+
+#include "FontTestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+const D3DCOLOR ClearColour = D3DCOLOR_XRGB(0, 0, 0);
+const D3DCOLOR TextColour = D3DCOLOR_ARGB(255, 255, 0, 0);
+
+// A pixel drawn mostly in the text colour.
+bool IsInk(D3DCOLOR p)
+{
+    return ((p >> 16) & 0xFF) >= 128 && ((p >> 8) & 0xFF) < 32 && (p & 0xFF) < 32;
+}
+
+class FontOnDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.Open(800, 200)) << device.Failure();
+        manager = MFontManager::Create(device.Get());
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->GetDevice(), device.Get());
+        // The fonts start-up makes.
+        ASSERT_EQ(manager->AddFont("Arial", 16, 0), 0);
+        ASSERT_EQ(manager->AddFont("Arial", 20, MTextFont::FlagBold), 0);
+        ASSERT_EQ(manager->AddFont("Arial", 8, MTextFont::FlagBold), 0);
+    }
+
+    void TearDown() override
+    {
+        delete manager;
+        EXPECT_EQ(MFontManager::Get()->GetFontCount(), 0) << "instance pointer kept after delete";
+        delete MFontManager::Get();
+    }
+
+    // Draws the text in a fresh frame and reads the back buffer back.
+    HRESULT Draw(MTextFont* font, float x, float y, const char* text)
+    {
+        IDirect3DDevice9* d = device.Get();
+        EXPECT_EQ(d->BeginScene(), D3D_OK);
+        d->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ClearColour, 1.0f, 0);
+        const HRESULT hr = font->DrawString(x, y, 0.5f, TextColour, text, 0);
+        d->EndScene();
+        EXPECT_TRUE(device.ReadBack(&pixels)) << device.Failure();
+        return hr;
+    }
+
+    int InkIn(const RECT& r) const
+    {
+        int count = 0;
+        for (LONG y = std::max(0L, r.top); y < std::min<LONG>(r.bottom, device.Height()); ++y)
+            for (LONG x = std::max(0L, r.left); x < std::min<LONG>(r.right, device.Width()); ++x)
+                count += IsInk(pixels[static_cast<size_t>(y) * device.Width() + x]);
+        return count;
+    }
+
+    // Every pixel outside r is still the clear colour.
+    bool ClearOutside(const RECT& r, std::string* where) const
+    {
+        for (int y = 0; y < device.Height(); ++y)
+            for (int x = 0; x < device.Width(); ++x)
+            {
+                const POINT pt = {x, y};
+                if (!PtInRect(&r, pt) && (pixels[static_cast<size_t>(y) * device.Width() + x] & 0xFFFFFF) != (ClearColour & 0xFFFFFF))
+                {
+                    *where = std::to_string(x) + "," + std::to_string(y);
+                    return false;
+                }
+            }
+        return true;
+    }
+
+    FontTestDevice device;
+    MFontManager* manager = nullptr;
+    std::vector<D3DCOLOR> pixels;
+};
+
+TEST_F(FontOnDevice, StringIsDrawnInsideItsExtent)
+{
+    MTextFont* font = manager->GetFont(0);
+    ASSERT_NE(font, nullptr);
+    const char* text = "Kestrova 123";
+    SIZE size;
+    ASSERT_EQ(font->GetTextExtent(text, &size), S_OK);
+    ASSERT_GT(size.cx, 60);
+
+    ASSERT_EQ(Draw(font, 40.0f, 30.0f, text), S_OK);
+    const RECT box = {40, 30, 40 + size.cx, 30 + size.cy};
+    EXPECT_GT(InkIn(box), size.cx);
+    RECT margin = box;
+    InflateRect(&margin, 1, 1);
+    std::string where;
+    EXPECT_TRUE(ClearOutside(margin, &where)) << "drawn outside the text at " << where;
+}
+
+// Each glyph lands where the extents of the text before it say: spaces
+// advance without ink, breaks start a row, and the glyphs after the 50th
+// (the second batch) are drawn too.
+TEST_F(FontOnDevice, GlyphsLandWhereExtentsPlaceThem)
+{
+    const struct
+    {
+        int font;
+        std::string text;
+    } cases[] = {
+        {0, "A   B"},
+        {0, "Top\r\nbottom"},
+        {2, std::string(60, 'M')},
+        {2, std::string(49, 'x') + "\nyz"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        MTextFont* font = manager->GetFont(c.font);
+        ASSERT_EQ(Draw(font, 8.0f, 10.0f, c.text.c_str()), S_OK);
+        SIZE whole;
+        font->GetTextExtent(c.text.c_str(), &whole);
+        ASSERT_LE(8 + whole.cx, device.Width());
+        std::string line;
+        LONG top = 10;
+        SIZE row;
+        font->GetTextExtent("", &row);
+        for (size_t i = 0; i < c.text.size(); ++i)
+        {
+            const char ch = c.text[i];
+            if (ch == '\r' || ch == '\n')
+            {
+                line.clear();
+                top += row.cy;
+                continue;
+            }
+            SIZE before, after;
+            font->GetTextExtent(line.c_str(), &before);
+            line += ch;
+            font->GetTextExtent(line.c_str(), &after);
+            const RECT cell = {8 + before.cx, top, 8 + after.cx, top + row.cy};
+            if (ch == ' ')
+                EXPECT_EQ(InkIn(cell), 0) << "space at " << i;
+            else
+                EXPECT_GT(InkIn(cell), 0) << "glyph " << ch << " at " << i;
+        }
+    }
+}
+
+TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
+{
+    IDirect3DDevice9* d = device.Get();
+    d->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+    d->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
+    d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    d->SetTexture(0, nullptr);
+
+    MTextFont* font = manager->GetFont(1);
+    ASSERT_EQ(d->BeginScene(), D3D_OK);
+    EXPECT_EQ(font->DrawString(0.0f, 0.0f, 0.5f, TextColour, "States", MTextFont::DrawFiltered), S_OK);
+    d->EndScene();
+
+    DWORD value = 0;
+    d->GetRenderState(D3DRS_ALPHABLENDENABLE, &value);
+    EXPECT_EQ(value, static_cast<DWORD>(FALSE));
+    d->GetRenderState(D3DRS_ZFUNC, &value);
+    EXPECT_EQ(value, static_cast<DWORD>(D3DCMP_ALWAYS));
+    d->GetRenderState(D3DRS_CULLMODE, &value);
+    EXPECT_EQ(value, static_cast<DWORD>(D3DCULL_NONE));
+    d->GetSamplerState(0, D3DSAMP_MAGFILTER, &value);
+    EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR));
+    IDirect3DBaseTexture9* texture = reinterpret_cast<IDirect3DBaseTexture9*>(1);
+    d->GetTexture(0, &texture);
+    EXPECT_EQ(texture, nullptr);
+    if (texture)
+        texture->Release();
+}
+
+TEST_F(FontOnDevice, NinthFontFindsTheTableFull)
+{
+    for (int i = 3; i < MFontManager::MaxFonts; ++i)
+        EXPECT_EQ(manager->AddFont("Arial", 10 + i, 0), 0);
+    EXPECT_EQ(manager->GetFontCount(), 8);
+    EXPECT_EQ(manager->AddFont("Arial", 12, 0), MResultFontTableFull);
+    EXPECT_EQ(manager->GetFontCount(), 8);
+    for (int i = 0; i < MFontManager::MaxFonts; ++i)
+        EXPECT_NE(manager->GetFont(i), nullptr) << "slot " << i;
+    EXPECT_EQ(manager->GetFont(8), nullptr);
+    EXPECT_EQ(manager->GetFont(-1), nullptr);
+    EXPECT_EQ(manager->GetFont(7)->GetHeight(), 17);
+}
+
+TEST_F(FontOnDevice, ResetBetweenInvalidateAndRestoreKeepsTextDrawing)
+{
+    ASSERT_EQ(manager->InvalidateAll(), S_OK);
+    // Without its vertex buffer and states a font draws nothing, and says so.
+    EXPECT_EQ(Draw(manager->GetFont(0), 10.0f, 10.0f, "Lost"), E_FAIL);
+    const RECT none = {0, 0, 0, 0};
+    std::string where;
+    EXPECT_TRUE(ClearOutside(none, &where)) << "drawn while invalid at " << where;
+
+    // A reset fails while default-pool objects are alive.
+    ASSERT_EQ(device.Reset(), D3D_OK);
+    ASSERT_EQ(manager->RestoreAll(), S_OK);
+
+    MTextFont* font = manager->GetFont(0);
+    SIZE size;
+    font->GetTextExtent("Found", &size);
+    ASSERT_EQ(Draw(font, 10.0f, 10.0f, "Found"), S_OK);
+    const RECT box = {10, 10, 10 + size.cx, 10 + size.cy};
+    EXPECT_GT(InkIn(box), size.cx / 2);
+}
+
+TEST(FontWithoutDevice, FontsAreCountedButDrawNothing)
+{
+    MFontManager* manager = MFontManager::Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager, MFontManager::Get());
+    ASSERT_EQ(manager->GetDevice(), nullptr);
+    EXPECT_EQ(manager->AddFont("Arial", 16, 0), 0);
+    MTextFont* font = manager->GetFont(0);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->DrawString(0.0f, 0.0f, 0.5f, TextColour, "none", 0), E_FAIL);
+    SIZE size = {9, 9};
+    EXPECT_EQ(font->GetTextExtent("none", &size), S_OK);
+    EXPECT_EQ(size.cx, 0);
+    EXPECT_EQ(manager->RestoreAll(), E_FAIL);
+    EXPECT_EQ(manager->InvalidateAll(), S_OK);
+    delete manager;
+}
+} // namespace
+
+// Allocation failure of a font, for the test below: while armed, the nothrow
+// form of new refuses blocks of a texture font's size. Like the library's own
+// it takes its blocks from malloc, so the library's delete frees them.
+namespace
+{
+bool bFailFontAllocation = false;
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (bFailFontAllocation && size == sizeof(MTextFont))
+        return nullptr;
+    return std::malloc(size ? size : 1);
+}
+
+namespace
+{
+TEST(FontWithoutDevice, FontThatCannotBeAllocatedTakesNoSlot)
+{
+    MFontManager* manager = MFontManager::Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->AddFont("Arial", 16, 0), 0);
+    bFailFontAllocation = true;
+    const int result = manager->AddFont("Arial", 20, MTextFont::FlagBold);
+    bFailFontAllocation = false;
+    EXPECT_LT(result, 0);
+    EXPECT_EQ(manager->GetFontCount(), 1);
+    EXPECT_EQ(manager->GetFont(1), nullptr);
+    // The next font takes the slot that stayed free.
+    EXPECT_EQ(manager->AddFont("Arial", 8, MTextFont::FlagBold), 0);
+    EXPECT_EQ(manager->GetFontCount(), 2);
+    ASSERT_NE(manager->GetFont(1), nullptr);
+    EXPECT_EQ(manager->GetFont(1)->GetHeight(), 8);
+    delete manager;
+}
+} // namespace
