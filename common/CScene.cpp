@@ -12,7 +12,6 @@
 #include "MFontManager.h"
 #include "MTextFont.h"
 
-
 CScene* CScene::topScene = nullptr;
 CScene* CScene::bottomScene = nullptr;
 CActor* CScene::captureActor = nullptr;

@@ -207,7 +207,7 @@ HELP_TEXT = [
 ]
 GAMES = [
     ('A', 'Quadrille', 'roll five rows of dice and score them in twelve poker-like cells.'),
-    ('B', 'Nonesuch', 'fill a 5 x 5 grid; rows and columns score distinct colours and faces.'),
+    ('B', 'Nonesuch', 'a 5 x 5 grid whose lines score distinct colours and faces.'),
     ('C', 'Plummet', 'a patience of six columns of dice dealt from houses and a tray.'),
     ('D', 'Crevasse', 'drop 24 dice into five columns around a central gap.'),
     ('E', 'Glissade', 'push runs of dice along a 7 x 7 board to make triples.'),
@@ -241,6 +241,12 @@ def help_page():
                   'F1 opens this help, O the options, Esc quits the program. The options set the '
                   'music volume and whether Kestrova runs in a window or on the full screen; '
                   'the window mode changes at the next start.', width, 15, NAVY)
+    y += 8
+    text(ctx, x, y, 'Players', 18, TEAL, True)
+    paragraph(ctx, x, y + 24,
+              'Type your initials when a game begins: every game keeps its statistics, '
+              'the ten best and the ten last scores for each player and for all players.',
+              width, 15, NAVY)
     return Picture(surface)
 
 
