@@ -5,11 +5,11 @@
 class CFix
 {
 public:
-    CFix() : raw(0) {}
+    constexpr CFix() : raw(0) {}
     // n whole pixels, seconds or units.
-    explicit CFix(int n) : raw(static_cast<int>(static_cast<unsigned>(n) << 8)) {}
+    constexpr explicit CFix(int n) : raw(static_cast<int>(static_cast<unsigned>(n) << 8)) {}
 
-    static CFix FromRaw(int r)
+    static constexpr CFix FromRaw(int r)
     {
         CFix f;
         f.raw = r;

@@ -13,7 +13,6 @@
 #include "MGraphics.h"
 #include "MTextFont.h"
 
-#include <cstring>
 
 CScene* CScene::topScene = nullptr;
 CScene* CScene::bottomScene = nullptr;
@@ -717,11 +716,9 @@ int CScene::ToggleSuspend(int showSign)
     return 0;
 }
 
-int CScene::BelongsToScreen(const void* object)
+int CScene::BelongsToScreen(const CScene* other)
 {
-    const void* words[3];
-    std::memcpy(words, object, sizeof(words));
-    return words[2] == static_cast<const void*>(screen);
+    return other && other->screen == screen;
 }
 
 // ---- the frame and routing --------------------------------------------------------------------

@@ -66,8 +66,8 @@ public:
     virtual void Suspend(int showSign);
     virtual void Resume();
     virtual int ToggleSuspend(int showSign);
-    // Nonzero when the object's third word is this scene's screen.
-    virtual int BelongsToScreen(const void* object);
+    // Nonzero when the other scene has this scene's screen.
+    virtual int BelongsToScreen(const CScene* other);
 
     void InitScene(int onTop);
     void SetViewRect(const CRect* rect, int mode, int invalidate);

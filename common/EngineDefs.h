@@ -6,21 +6,21 @@
 #include "CFix.h"
 #include "MColor.h"
 
-static const CFix Fix50 = CFix::FromRaw(12800);
-static const CFix Fix100 = CFix::FromRaw(25600);
-static const CFix Fix150 = CFix::FromRaw(38400);
-static const CFix Fix10 = CFix::FromRaw(2560);
-static const CFix Fix20 = CFix::FromRaw(5120);
-static const CFix Fix30 = CFix::FromRaw(7680);
+static constexpr CFix Fix50 = CFix::FromRaw(12800);
+static constexpr CFix Fix100 = CFix::FromRaw(25600);
+static constexpr CFix Fix150 = CFix::FromRaw(38400);
+static constexpr CFix Fix10 = CFix::FromRaw(2560);
+static constexpr CFix Fix20 = CFix::FromRaw(5120);
+static constexpr CFix Fix30 = CFix::FromRaw(7680);
 
-static const MColor ColorWhite = {1.0f, 1.0f, 1.0f, 1.0f};
-static const MColor ColorBlack = {0.0f, 0.0f, 0.0f, 1.0f};
-static const MColor ColorRed = {1.0f, 0.0f, 0.0f, 1.0f};
-static const MColor ColorGreen = {0.0f, 1.0f, 0.0f, 1.0f};
-static const MColor ColorBlue = {0.0f, 0.0f, 1.0f, 1.0f};
-static const MColor ColorYellow = {1.0f, 1.0f, 0.0f, 1.0f};
-static const MColor ColorCyan = {0.0f, 1.0f, 1.0f, 1.0f};
-static const MColor ColorMagenta = {1.0f, 0.0f, 1.0f, 1.0f};
+static constexpr MColor ColorWhite = {1.0f, 1.0f, 1.0f, 1.0f};
+static constexpr MColor ColorBlack = {0.0f, 0.0f, 0.0f, 1.0f};
+static constexpr MColor ColorRed = {1.0f, 0.0f, 0.0f, 1.0f};
+static constexpr MColor ColorGreen = {0.0f, 1.0f, 0.0f, 1.0f};
+static constexpr MColor ColorBlue = {0.0f, 0.0f, 1.0f, 1.0f};
+static constexpr MColor ColorYellow = {1.0f, 1.0f, 0.0f, 1.0f};
+static constexpr MColor ColorCyan = {0.0f, 1.0f, 1.0f, 1.0f};
+static constexpr MColor ColorMagenta = {1.0f, 0.0f, 1.0f, 1.0f};
 
 // What a scene is; the screen switches on it when a scene ends.
 enum SceneKind
@@ -43,5 +43,5 @@ enum SceneResult
 };
 
 // Depths (raw): nearer than this receives clicks; the background.
-static const int DepthNotClickable = 10000 * 256;
-static const int DepthBackground = 32767 * 256;
+static constexpr int DepthNotClickable = 10000 * 256;
+static constexpr int DepthBackground = 32767 * 256;

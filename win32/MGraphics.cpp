@@ -447,17 +447,8 @@ HRESULT MGraphics::SetDeviceCursor(IDirect3DDevice9* target, HCURSOR cursor, int
                 result = E_FAIL;
             else if (SUCCEEDED(result = surface->LockRect(&locked, nullptr, 0)))
             {
-                // DIB rows run bottom-up. A monochrome mask holds the AND
-                // half on top (its last rows in the DIB) and XOR below.
-                for (int y = 0; y < height; ++y)
-                {
-                    DWORD* row = reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
-                    const DWORD* andRow = &maskBits[static_cast<size_t>(maskHeight - 1 - y) * width];
-                    const DWORD* colourRow = monochrome ? &maskBits[static_cast<size_t>(height - 1 - y) * width]
-                                                        : &colourBits[static_cast<size_t>(height - 1 - y) * width];
-                    for (int x = 0; x < width; ++x)
-                        row[x] = (andRow[x] & 0x00FFFFFF) ? 0 : (0xFF000000 | (colourRow[x] & 0x00FFFFFF));
-                }
+                CursorPixelsFromDib(maskBits.data(), monochrome ? nullptr : colourBits.data(), width, height,
+                                    static_cast<DWORD*>(locked.pBits), locked.Pitch);
                 surface->UnlockRect();
                 result = target->SetCursorProperties(info.xHotspot, info.yHotspot, surface);
             }
@@ -472,6 +463,23 @@ HRESULT MGraphics::SetDeviceCursor(IDirect3DDevice9* target, HCURSOR cursor, int
     if (info.hbmColor)
         DeleteObject(info.hbmColor);
     return result;
+}
+
+void MGraphics::CursorPixelsFromDib(const DWORD* maskBits, const DWORD* colourBits, int width, int height,
+                                    DWORD* out, int pitch)
+{
+    // DIB rows run bottom-up. A monochrome mask (no colour bits) is twice
+    // the cursor's height: the AND half on top, so its last rows in the
+    // DIB, and the XOR half below.
+    const int maskHeight = colourBits ? height : height * 2;
+    for (int y = 0; y < height; ++y)
+    {
+        DWORD* row = reinterpret_cast<DWORD*>(reinterpret_cast<BYTE*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+        const DWORD* andRow = maskBits + static_cast<size_t>(maskHeight - 1 - y) * width;
+        const DWORD* colourRow = (colourBits ? colourBits : maskBits) + static_cast<size_t>(height - 1 - y) * width;
+        for (int x = 0; x < width; ++x)
+            row[x] = (andRow[x] & 0x00FFFFFF) ? 0 : (0xFF000000 | (colourRow[x] & 0x00FFFFFF));
+    }
 }
 
 void MGraphics::ShowDeviceCursor(int on)

@@ -1,24 +1,11 @@
 #pragma once
 
+#include "CRect.h"
 #include "MMatrix.h"
 
 #include <d3d9.h>
 #include <d3dx9.h>
 #include <windows.h>
-
-#if __has_include("CRect.h")
-#include "CRect.h"
-#else
-// Pixel rectangle, right and bottom exclusive (the engine's own header
-// takes its place once it is in the tree).
-struct CRect
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-#endif
 
 // The argument of MGraphics::FillRect.
 struct MBevelRect
@@ -93,6 +80,12 @@ public:
     int InitCursor();
     // Makes the device's cursor from a Windows cursor; a COM result.
     static HRESULT SetDeviceCursor(IDirect3DDevice9* device, HCURSOR cursor, int watermark);
+    // Cursor pixels (A8R8G8B8 rows of pitch bytes) from the 32-bit
+    // bottom-up DIB rows of a cursor's mask and, for a colour cursor, its
+    // colour bitmap (null for a monochrome cursor, whose mask is twice as
+    // high): 0 where the mask is set, else the colour made opaque.
+    static void CursorPixelsFromDib(const DWORD* maskBits, const DWORD* colourBits, int width, int height,
+                                    DWORD* out, int pitch);
     // Acts only once the device cursor is set.
     void ShowDeviceCursor(int on);
     // Screen coordinates.

@@ -1,22 +1,11 @@
 #include "MOpenDialog.h"
 
+#include "CFilePath.h"
 #include "MApplication.h"
 #include "MResult.h"
 #include "MStrings.h"
 
 #include <cstring>
-
-#if __has_include("CFilePath.h")
-#include "CFilePath.h"
-#else
-// The engine's header takes the place of this once it is in the tree.
-class CFilePath
-{
-public:
-    char dir[256];
-    char name[256];
-};
-#endif
 
 namespace
 {

@@ -1,0 +1,178 @@
+#include "MediaFiles.h"
+#include "MSound.h"
+#include "MSoundManager.h"
+
+#include <gtest/gtest.h>
+
+using media_test::ScratchFile;
+using media_test::WaveBytes;
+
+namespace
+{
+// 16-bit stereo at 22050 Hz: a quarter of a second of a square wave.
+std::vector<unsigned char> QuarterSecond()
+{
+    std::vector<unsigned char> samples;
+    for (int i = 0; i < 22050 / 4; ++i)
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            const int16_t v = (i / 50) % 2 ? 8000 : -8000;
+            samples.push_back(static_cast<unsigned char>(v));
+            samples.push_back(static_cast<unsigned char>(v >> 8));
+        }
+    return samples;
+}
+
+// Asset-like file: a few bytes of something else, then the wave, then more.
+std::vector<unsigned char> Embedded(const std::vector<unsigned char>& payload)
+{
+    std::vector<unsigned char> bytes;
+    media_test::Append(bytes, "header!!", 8);
+    media_test::Append(bytes, payload.data(), payload.size());
+    media_test::Append(bytes, "tail", 4);
+    return bytes;
+}
+
+class SoundDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = CreateWindowA("STATIC", "sound test", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        manager = MSoundManager::Get();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->Initialize(window, DSSCL_PRIORITY, 2, 22050, 16), S_OK);
+        ASSERT_NE(manager->GetDirectSound(), nullptr);
+    }
+    void TearDown() override
+    {
+        MSoundManager::Destroy();
+        if (window)
+            DestroyWindow(window);
+    }
+    HWND window = nullptr;
+    MSoundManager* manager = nullptr;
+};
+} // namespace
+
+TEST(SoundLibrary, Ordinal11IsTheDirectSound8Constructor)
+{
+    HMODULE dsound = LoadLibraryA("dsound.dll");
+    ASSERT_NE(dsound, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(dsound, MAKEINTRESOURCEA(11))),
+              reinterpret_cast<void*>(GetProcAddress(dsound, "DirectSoundCreate8")));
+    FreeLibrary(dsound);
+}
+
+TEST(SoundVolume, ConvertsToHundredthsOfADecibelCutTowardsZero)
+{
+    const struct
+    {
+        float volume;
+        LONG hundredths;
+    } cases[] = {{1.0f, 0}, {0.8f, -666}, {0.5f, -1666}, {0.01f, -3299}, {0.0f, -3333}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MSound::BufferVolume(c.volume), c.hundredths) << c.volume;
+}
+
+TEST_F(SoundDevice, WaveChunkBecomesASoundThatPlaysAndStops)
+{
+    ScratchFile file(Embedded(WaveBytes(2, 22050, 16, QuarterSecond())));
+    HMMIO handle = file.Open(8);
+    ASSERT_NE(handle, nullptr);
+
+    MSound* sound = nullptr;
+    const HRESULT hr = manager->CreateSound(&sound, handle, DSBCAPS_CTRLVOLUME, GUID_NULL, 1);
+    ASSERT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->IsPlaying(), 0);
+
+    EXPECT_EQ(sound->Play(1), 0);
+    EXPECT_EQ(sound->IsPlaying(), 1);
+    // The only buffer is the one playing: playing again carries on with it.
+    EXPECT_EQ(sound->Play(1), 0);
+    EXPECT_EQ(sound->IsPlaying(), 1);
+    EXPECT_EQ(sound->TogglePause(), 0);
+    EXPECT_EQ(sound->IsPlaying(), 0);
+    EXPECT_EQ(sound->TogglePause(), 0); // resumes, looping as before
+    EXPECT_EQ(sound->IsPlaying(), 1);
+    EXPECT_EQ(sound->Stop(), 0);
+    EXPECT_EQ(sound->IsPlaying(), 0);
+    EXPECT_EQ(sound->Rewind(), 0);
+    delete sound;
+}
+
+TEST_F(SoundDevice, VolumeGoesToTheFirstBuffer)
+{
+    ScratchFile file(Embedded(WaveBytes(2, 22050, 16, QuarterSecond())));
+    MSound* sound = nullptr;
+    ASSERT_TRUE(SUCCEEDED(manager->CreateSound(&sound, file.Open(8), DSBCAPS_CTRLVOLUME, GUID_NULL, 1)));
+    EXPECT_EQ(sound->GetVolume(), 0);
+    EXPECT_EQ(sound->SetVolume(0.8f), 0);
+    EXPECT_EQ(sound->GetVolume(), -666);
+    EXPECT_EQ(sound->SetVolume(0.0f), 0);
+    EXPECT_EQ(sound->GetVolume(), -3333);
+    delete sound;
+}
+
+TEST_F(SoundDevice, SeveralBuffersPlayTogether)
+{
+    ScratchFile file(Embedded(WaveBytes(2, 22050, 16, QuarterSecond())));
+    MSound* sound = nullptr;
+    ASSERT_TRUE(SUCCEEDED(manager->CreateSound(&sound, file.Open(8), DSBCAPS_CTRLVOLUME, GUID_NULL, 3)));
+    for (int i = 0; i < 4; ++i) // the fourth takes one of the three playing
+        EXPECT_EQ(sound->Play(0), 0);
+    EXPECT_EQ(sound->IsPlaying(), 1);
+    EXPECT_EQ(sound->Stop(), 0);
+    EXPECT_EQ(sound->IsPlaying(), 0);
+    delete sound;
+}
+
+TEST_F(SoundDevice, ChunkThatIsNotAWaveMakesNoSoundAndLeavesTheFileOpen)
+{
+    std::vector<unsigned char> notWave = {'R', 'I', 'F', 'F', 12, 0, 0, 0, 'A', 'V', 'I', ' ',
+                                          'j', 'u', 'n', 'k', 0, 0, 0, 0};
+    // a WAVE without "data": the format is read, the data is not found
+    std::vector<unsigned char> noData = WaveBytes(1, 22050, 8, {});
+    noData.resize(36);
+    noData[4] = 28;
+    const std::vector<unsigned char> cases[] = {notWave, {'n', 'o', 't', ' ', 'r', 'i', 'f', 'f', 0, 0, 0, 0}, noData};
+    for (const auto& payload : cases)
+    {
+        ScratchFile file(Embedded(payload));
+        HMMIO handle = file.Open(8);
+        MSound* sound = reinterpret_cast<MSound*>(1);
+        EXPECT_TRUE(FAILED(manager->CreateSound(&sound, handle, DSBCAPS_CTRLVOLUME, GUID_NULL, 1)));
+        EXPECT_EQ(sound, nullptr);
+        // The borrowed handle still reads.
+        char head[8] = {};
+        ASSERT_EQ(mmioSeek(handle, 0, SEEK_SET), 0);
+        ASSERT_EQ(mmioRead(handle, head, 8), 8);
+        EXPECT_EQ(std::string(head, 8), "header!!");
+    }
+}
+
+TEST_F(SoundDevice, DeletingASoundLeavesTheFileOpen)
+{
+    ScratchFile file(Embedded(WaveBytes(1, 22050, 8, std::vector<unsigned char>(1000, 0x40))));
+    HMMIO handle = file.Open(8);
+    MSound* sound = nullptr;
+    ASSERT_TRUE(SUCCEEDED(manager->CreateSound(&sound, handle, DSBCAPS_CTRLVOLUME, GUID_NULL, 1)));
+    delete sound;
+    char tail[4] = {};
+    ASSERT_EQ(mmioSeek(handle, 8 + 44 + 1000, SEEK_SET), static_cast<LONG>(8 + 44 + 1000));
+    ASSERT_EQ(mmioRead(handle, tail, 4), 4);
+    EXPECT_EQ(std::string(tail, 4), "tail");
+}
+
+TEST(SoundManager, RefusesWithoutDirectSoundOrArguments)
+{
+    MSoundManager* manager = MSoundManager::Get();
+    MSound* sound = nullptr;
+    EXPECT_EQ(manager->CreateSound(&sound, reinterpret_cast<HMMIO>(1), 0, GUID_NULL, 1), CO_E_NOTINITIALIZED);
+    EXPECT_EQ(manager->SetPrimaryBufferFormat(2, 22050, 16), CO_E_NOTINITIALIZED);
+    MSoundManager::Destroy();
+    EXPECT_NE(MSoundManager::Get(), nullptr); // made again on first use
+    MSoundManager::Destroy();
+}

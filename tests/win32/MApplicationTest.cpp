@@ -1,0 +1,134 @@
+#include "CFileException.h"
+#include "MApplication.h"
+
+#include "support/TestApplication.h"
+#include "support/TestWindow.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const char maker[] = "KestrovaTestMaker";
+
+std::string UniqueName(const char* stem)
+{
+    return std::string(stem) + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount());
+}
+} // namespace
+
+TEST(MApplicationInstance, SecondCopyIsDetectedThroughTheNamedMutex)
+{
+    const std::string name = UniqueName("KestrovaMutexTest");
+    {
+        TestApplication first(maker, name.c_str());
+        EXPECT_EQ(first.IsAlreadyRunning(), 0);
+        {
+            TestApplication second(maker, name.c_str());
+            EXPECT_EQ(second.IsAlreadyRunning(), 1);
+        }
+        // The first copy keeps its mutex open.
+        TestApplication third(maker, name.c_str());
+        EXPECT_EQ(third.IsAlreadyRunning(), 1);
+
+        const std::string other = name + "Other";
+        TestApplication unrelated(maker, other.c_str());
+        EXPECT_EQ(unrelated.IsAlreadyRunning(), 0);
+    }
+}
+
+TEST(MApplicationSetup, DirectXVersionComesFromDsetupAtRunTime)
+{
+    TestApplication app(maker, "DxTest");
+    // The stand-in dsetup.dll beside the test reports DirectX 9.
+    EXPECT_EQ(app.GetDirectXVersion(), 0x00040009u);
+}
+
+TEST(MApplicationSetup, ResourcesAndDefaults)
+{
+    TestApplication app(maker, "ResTest");
+    EXPECT_EQ(GetApplication(), &app);
+    char text[4];
+    // Cut to the buffer and terminated.
+    EXPECT_EQ(app.LoadStringResource(1, text, sizeof(text)), 3);
+    EXPECT_STREQ(text, "Kes");
+    EXPECT_EQ(app.LoadStringResource(9999, text, sizeof(text)), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_NE(app.LoadIconResource(101), nullptr);
+    EXPECT_NE(app.LoadIconResource(102), nullptr);
+    // The program asks for an accelerator table its resources lack.
+    app.LoadAcceleratorTable(40001);
+    EXPECT_EQ(app.GetAccelerators(), nullptr);
+}
+
+namespace
+{
+// A message loop driven by posted messages and idle calls.
+class MessageLoopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PumpMessages();
+        window = new TestWindow();
+        ASSERT_EQ(window->CreateResult(), 0);
+        app.SetMainWindow(&window->Window());
+    }
+    void TearDown() override
+    {
+        app.SetMainWindow(nullptr);
+        delete window;
+        MWindow::ClearPendingException();
+        PumpMessages();
+    }
+
+    TestApplication app{maker, "LoopTest"};
+    TestWindow* window = nullptr;
+};
+} // namespace
+
+TEST_F(MessageLoopTest, ActiveLoopRunsIdleUntilAQuitPostedDuringAFrame)
+{
+    window->Window().SetActive(1);
+    app.onIdle = [](TestApplication& self) {
+        if (self.idleCalls == 3)
+            self.Quit(7);
+    };
+    EXPECT_EQ(app.Run(), 7);
+    EXPECT_EQ(app.idleCalls, 3);
+    // Each idle call reached the main window.
+    EXPECT_EQ(window->Window().CallsOf("OnIdle").size(), 3u);
+}
+
+TEST_F(MessageLoopTest, InactiveLoopWaitsAndIdlesOnlyAtTheQuit)
+{
+    window->Window().SetActive(0);
+    PostMessageA(window->Handle(), WM_KEYDOWN, 'A', 0);
+    PostQuitMessage(3);
+    EXPECT_EQ(app.Run(), 3);
+    EXPECT_EQ(app.idleCalls, 1);
+    ASSERT_EQ(window->Window().CallsOf("OnKeyDown").size(), 1u);
+    EXPECT_EQ(window->Window().CallsOf("OnKeyDown")[0].a, 'A');
+}
+
+TEST_F(MessageLoopTest, HandlerExceptionLeavesTheLoopOutsideDispatch)
+{
+    window->Window().SetActive(1);
+    window->Window().throwOn = "OnKeyDown";
+    PostMessageA(window->Handle(), WM_KEYDOWN, 'B', 0);
+    PostMessageA(window->Handle(), WM_KEYUP, 'B', 0);
+    try
+    {
+        app.Run();
+        FAIL() << "the exception was lost";
+    }
+    catch (const CException& e)
+    {
+        EXPECT_STREQ(e.file, "RecordingWindow.cpp");
+        EXPECT_EQ(e.line, 77);
+    }
+    // The loop stopped right after the failing message.
+    EXPECT_TRUE(window->Window().CallsOf("OnKeyUp").empty());
+    EXPECT_FALSE(MWindow::HasPendingException());
+}

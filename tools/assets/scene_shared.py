@@ -1,0 +1,339 @@
+"""Entries that several games read: dialogs and their buttons, statistics
+controls, the bitmap fonts, dice, markers and the common sounds."""
+import functools
+
+import draw
+from draw import GOLD, IVORY, NAVY, PARCHMENT, TEAL, Picture, canvas, heading, panel, text
+from sound import Sound, note
+from preview import Preview, at, dialog as dialog_at, hotspot, label
+from table import Entry, arr, font, surf, tex, wav
+
+DIALOG_BUTTON = (96, 34)
+DARK_CARD = (0x17 / 255, 0x3c / 255, 0x47 / 255)
+
+
+@functools.lru_cache(maxsize=None)
+def yes_no():
+    """Two-button dialogs take frames 2 i and 2 i + 1: Yes up, Yes pressed,
+    No up, No pressed. Dialogs place buttons by their centre."""
+    return (draw.button_set('Yes', *DIALOG_BUTTON, style='gold', centre=True)
+            + draw.button_set('No', *DIALOG_BUTTON, centre=True))
+
+
+@functools.lru_cache(maxsize=None)
+def ok_button():
+    return draw.button_set('OK', *DIALOG_BUTTON, style='gold', centre=True)
+
+
+def hidden_picture():
+    w, h = 360, 210
+    surface, ctx = canvas(w, h)
+    panel(ctx, 2, 2, w - 8, h - 8, radius=16)
+    heading(ctx, (w - 6) / 2, 38, 'Well found!', 24, draw.TEAL)
+    for i in range(5):
+        draw.die_shape(ctx, 80 + i * 50, 78 - (i % 2) * 8, 34, i, 6 - i, angle=(i - 2) * 0.2)
+    text(ctx, (w - 6) / 2, 124, 'The dice of Kestrova were thrown by Morvane.', 13, NAVY,
+         align='centre')
+    return Picture(surface)
+
+
+def dialog(title, body):
+    return lambda: draw.dialog_panel(title, body)
+
+
+# ---- statistics controls ------------------------------------------------------
+
+STATS_BUTTON = (100, 36)
+
+
+def stats_background():
+    """The statistics page of the score-list games: ten best and ten last
+    scores, counters and means, and the player choice at the bottom."""
+    w, h = 800, 600
+    surface, ctx = canvas(w, h)
+    draw.table_background(ctx, w, h)
+    # labels in the general font start 8 px right of their x (left
+    # aligned) or end 8 px left of it (right aligned), lines 22 px apart
+    text(ctx, 276, 41, 'Statistics of', 20, GOLD, True, 'right', shadow=(0, 0, 0, 0.5))
+    draw.inset(ctx, 283, 20, 132, 28, 6)
+    # the numbers are painted yellow, so they stand on dark cards
+    for x0, title in ((100, 'Top ten'), (429, 'Last ten')):
+        panel(ctx, x0, 56, 272, 244, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
+        text(ctx, x0 + 136, 71, title, 15, GOLD, True, 'centre')
+        for i in range(10):
+            text(ctx, x0 + 48, 86 + 22 * i + 5, '%d.' % (i + 1), 13, draw.TEAL_LIGHT, align='right')
+    draw.inset(ctx, 100, 316, 272, 32, 8)
+    draw.inset(ctx, 429, 316, 272, 32, 8)
+    text(ctx, 140, 338, 'mean', 15, PARCHMENT, True, 'right')
+    text(ctx, 469, 338, 'mean', 15, PARCHMENT, True, 'right')
+    panel(ctx, 250, 364, 372, 88, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
+    text(ctx, 444, 391, 'games started', 15, PARCHMENT, True, 'right')
+    text(ctx, 525, 415, 'games finished', 15, PARCHMENT, True, 'right')
+    text(ctx, 525, 439, 'average score', 15, PARCHMENT, True, 'right')
+    text(ctx, 228, 503, 'this player', 16, IVORY, True)
+    text(ctx, 228, 535, 'all players', 16, IVORY, True)
+    return Picture(surface)
+
+
+def stats_controls():
+    return [
+        arr('view buttons', 2, lambda: [draw.radio(0), draw.radio(1)]),
+        arr('reset button', 2, lambda: draw.button_set('Reset', *STATS_BUTTON, style='coral')),
+        arr('back button', 2, lambda: draw.button_set('Back', *STATS_BUTTON)),
+        tex('reset-dialog panel', dialog('Reset statistics?',
+                                         'The scores and counts of this player are cleared for good.')),
+        arr('reset-dialog buttons', 4, yes_no),
+    ]
+
+
+# ---- fonts --------------------------------------------------------------------
+
+def general_font():
+    """'0' to 'Z', monospaced: numbers, initials and the statistics columns."""
+    chars = [chr(c) for c in range(ord('0'), ord('Z') + 1)]
+    return draw.glyph_strip(chars, 13, 22, 17, draw.YELLOW)
+
+
+def digit_font():
+    return draw.proportional_glyphs('0123456789', 26, 21, draw.YELLOW)
+
+
+@functools.lru_cache(maxsize=None)
+def game_over():
+    w, h = 260, 52
+    surface, ctx = canvas(w, h)
+    panel(ctx, 2, 2, w - 7, h - 8, fill=draw.NAVY, fill2=draw.TEAL_DEEP, edge=GOLD, radius=12)
+    text(ctx, (w - 5) / 2, 32, 'GAME OVER', 24, GOLD, True, 'centre', shadow=(0, 0, 0, 0.6))
+    return Picture(surface)
+
+
+def ladder_marker():
+    w, h = 30, 18
+    surface, ctx = canvas(w, h)
+    ctx.move_to(2, 2)
+    ctx.line_to(w - 2, h / 2)
+    ctx.line_to(2, h - 2)
+    ctx.close_path()
+    ctx.set_source_rgb(*GOLD)
+    ctx.fill_preserve()
+    ctx.set_line_width(1.5)
+    ctx.set_source_rgb(*NAVY)
+    ctx.stroke()
+    return draw.centred(surface)
+
+
+# ---- sounds -------------------------------------------------------------------
+
+def snd_select():
+    s = Sound(0.45, 291)
+    s.tone(0.0, 0.4, note(88), 0.35, 0.002, 0.12, 'bell')
+    s.tone(0.07, 0.38, note(95), 0.3, 0.002, 0.14, 'bell')
+    return s.wave()
+
+
+def snd_knock():
+    s = Sound(0.22, 292)
+    s.clack(0.0, 0.8, 900, 0.02)
+    return s.wave(0.7)
+
+
+def snd_error():
+    s = Sound(0.34, 293)
+    s.tone(0.0, 0.32, 110, 0.4, 0.003, None, 'square')
+    s.tone(0.0, 0.32, 117, 0.3, 0.003, None, 'square')
+    return s.wave(0.6)
+
+
+def snd_click():
+    s = Sound(0.06, 441)
+    s.noise(0.0, 0.02, 0.6, 0.002, 0.2)
+    s.tone(0.0, 0.05, 2600, 0.4, 0.0005, 0.006)
+    return s.wave(0.6)
+
+
+def snd_undo():
+    s = Sound(0.42, 442)
+    s.tone(0.0, 0.2, note(79), 0.3, 0.004, 0.08, 'bell')
+    s.tone(0.1, 0.32, note(72), 0.3, 0.004, 0.12, 'bell')
+    return s.wave(0.7)
+
+
+def snd_roll(seconds, hits, seed):
+    def make():
+        s = Sound(seconds + 0.1, seed)
+        s.rattle(0.0, seconds, hits, 0.6)
+        return s.wave(0.8)
+    return make
+
+
+def snd_hold():
+    s = Sound(0.09, 273)
+    s.clack(0.0, 0.5, 3200, 0.006)
+    s.tone(0.0, 0.08, note(84), 0.2, 0.001, 0.02, 'sine')
+    return s.wave(0.6)
+
+
+def snd_swap():
+    s = Sound(0.34, 274)
+    s.noise(0.0, 0.3, 0.12, 0.12, 0.9)
+    s.clack(0.04, 0.5, 2100, 0.01)
+    s.clack(0.2, 0.5, 2500, 0.01)
+    return s.wave(0.7)
+
+
+def fanfare(notes, step, hold, seed, shape='saw', amp=0.25):
+    def make():
+        s = Sound(step * len(notes) + hold + 0.1, seed)
+        for i, n in enumerate(notes):
+            last = i == len(notes) - 1
+            s.tone(i * step, (hold if last else step * 1.6), note(n), amp, 0.01,
+                   0.6 if last else 0.2, shape, vibrato=5.0 if last else 0.0)
+            s.tone(i * step, (hold if last else step * 1.6), note(n - 12), amp * 0.5, 0.01,
+                   0.6 if last else 0.2, 'tri')
+        return s.wave()
+    return make
+
+
+def chimes(notes, step, seed, decay=0.35, amp=0.3):
+    def make():
+        s = Sound(step * len(notes) + decay * 3, seed)
+        for i, n in enumerate(notes):
+            s.tone(i * step, decay * 3, note(n), amp, 0.003, decay, 'bell')
+        return s.wave()
+    return make
+
+
+def chord_hit(notes, seed, length=1.2, shape='bell'):
+    def make():
+        s = Sound(length, seed)
+        s.chord(0.0, length, notes, 0.22, length / 3, shape, spread=0.025)
+        return s.wave()
+    return make
+
+
+def snd_zero():
+    s = Sound(0.5, 377)
+    s.tone(0.0, 0.45, note(43), 0.5, 0.004, 0.15, 'tri', bend=-0.25)
+    s.clack(0.0, 0.4, 300, 0.03)
+    return s.wave(0.7)
+
+
+def snd_sad():
+    s = Sound(1.1, 378)
+    s.tone(0.0, 0.45, note(67), 0.3, 0.01, 0.3, 'tri')
+    s.tone(0.35, 0.75, note(63), 0.3, 0.01, 0.35, 'tri', bend=-0.02)
+    return s.wave()
+
+
+def snd_sparkle():
+    s = Sound(0.9, 379)
+    for i, n in enumerate((84, 88, 91, 96, 100, 103)):
+        s.tone(i * 0.05, 0.6, note(n), 0.18, 0.002, 0.15, 'bell')
+    return s.wave()
+
+
+END_SOUNDS = [
+    ('S0 first place', fanfare([60, 64, 67, 72, 67, 72, 76], 0.12, 0.9, 370)),
+    ('S1 top ten', fanfare([67, 72, 76, 79], 0.13, 0.7, 371)),
+    ('S2 end without record', snd_sad),
+    ('S3 multiplier level', chimes([72, 76, 79, 84], 0.07, 372)),
+    ('S4 colour bonus', snd_sparkle),
+    ('S5 five of a kind', chord_hit((60, 67, 72, 76, 79, 84), 373, 1.4)),
+    ('S6 one colour', chord_hit((62, 69, 74, 78, 81), 374, 1.2)),
+    ('S7 four of a kind', chord_hit((60, 64, 67, 72), 375, 1.0)),
+    ('S8 straight', chimes([72, 74, 76, 77, 79], 0.06, 376, 0.25)),
+    ('S9 full house', chord_hit((65, 69, 72, 77), 380, 1.0)),
+    ('S10 two pair', chimes([72, 72, 79, 79], 0.09, 381, 0.2)),
+    ('S11 face cell, five dice', chimes([76, 79, 84, 88, 91], 0.06, 382, 0.25)),
+    ('S12 face cell, four dice', chimes([76, 79, 84, 88], 0.06, 383, 0.25)),
+    ('S13 face cell, three dice', chimes([76, 79, 84], 0.06, 384, 0.25)),
+    ('S14 face cell, two dice', chimes([76, 79], 0.06, 385, 0.25)),
+    ('S15 face cell, one die', chimes([76], 0.06, 386, 0.25)),
+    ('S16 chance', chimes([69, 74], 0.08, 387, 0.3)),
+    ('S17 zero score', snd_zero),
+]
+
+ENTRIES = [
+    Entry(10, 'statistics of Quadrille and Nonesuch', [surf('background', stats_background)]
+          + stats_controls()),
+    Entry(11, 'statistics controls', stats_controls()),
+    Entry(18, 'dialog panels and buttons', [
+        tex('hidden-picture panel', hidden_picture),
+        tex('quit panel', dialog('Quit this game?', 'You go back to the main menu and the game in play is lost.')),
+        tex('new-game panel', dialog('Start again?', 'What you have played so far is given up and you begin afresh.')),
+        tex('confirmation panel', dialog('Are you sure?', 'Please confirm your choice.')),
+        arr('two-button dialog buttons', 4, yes_no),
+        arr('one-button dialog button', 2, ok_button),
+    ]),
+    Entry(20, 'Nonesuch dialog buttons', [
+        arr('two-button dialog buttons', 4, yes_no),
+        arr('one-button dialog button', 2, ok_button),
+    ]),
+    Entry(25, 'general bitmap font', [
+        font('general font', '0', 'Z', general_font),
+    ]),
+    Entry(27, 'dice sounds', [
+        wav('roll of one die', snd_roll(0.45, 6, 271)),
+        wav('row roll', snd_roll(1.1, 26, 272)),
+        wav('hold click', snd_hold),
+        wav('swap', snd_swap),
+        wav('error', snd_error),
+        wav('roll of two dice', snd_roll(0.6, 11, 275)),
+    ]),
+    Entry(29, 'selection and move sounds', [
+        wav('select', snd_select),
+        wav('move, landing', snd_knock),
+        wav('error, blocked', snd_error),
+    ]),
+    Entry(31, 'die faces', [
+        arr('faces, colour %d' % c, 6, (lambda c=c: [draw.die(c, f) for f in range(1, 7)]))
+        for c in range(5)
+    ]),
+    Entry(32, 'roll animations', [
+        arr('tumble, colour %d' % c, 8, (lambda c=c: draw.tumble_frames(c)))
+        for c in range(5)
+    ]),
+    Entry(34, 'die marker', [
+        tex('marker', draw.marker_ring),
+    ]),
+    Entry(37, 'end-of-game and scoring sounds', [wav(name, make) for name, make in END_SOUNDS]),
+    Entry(42, 'digit font and status pictures', [
+        font('digit font', '0', '9', digit_font),
+        tex('game over', game_over),
+        tex('ladder marker', ladder_marker),
+    ]),
+    Entry(44, 'click and undo sounds', [
+        wav('click', snd_click),
+        wav('undo', snd_undo),
+    ]),
+    Entry(62, 'shared game-over picture', [
+        tex('game over', game_over),
+    ]),
+]
+
+
+TOP = '\r'.join(['1840', '1720', '1655', '1610', ' 985', ' 940', ' 872', ' 860', ' 815', ' 790'])
+TOP_INITIALS = '\r'.join(['ABC', 'ZOE', 'ABC', 'MAX', 'ABC', 'ZOE', 'KIM', 'ABC', 'MAX', 'KIM'])
+
+PREVIEWS = [
+    Preview('statistics (entries 10 and 25)', [
+        at(10, 0, 0, 0), at(10, 1, 201, 484, 1), at(10, 1, 201, 512, 0),
+        at(10, 2, 359, 483), at(10, 3, 473, 483),
+        hotspot(223, 486, 341, 509), hotspot(223, 518, 341, 540),
+        label(25, 0, 283, 34, 'ABC'),
+        label(25, 0, 152, 86, TOP), label(25, 0, 242, 86, TOP_INITIALS),
+        label(25, 0, 481, 86, '\r'.join([' 640', '1205', ' 985', ' 433', '1840'])),
+        label(25, 0, 571, 86, '\r'.join(['ABC', 'ABC', 'ABC', 'ABC', 'ABC'])),
+        label(25, 0, 220, 332, '1109', align_x=1), label(25, 0, 549, 332, '1020', align_x=1),
+        label(25, 0, 446, 386, '12'), label(25, 0, 527, 410, '10'), label(25, 0, 527, 434, '874')]),
+    Preview('reset dialog over statistics', [
+        at(10, 0, 0, 0), dialog_at((10, 4), (10, 5), 2, 400, 238)]),
+    Preview('quit and hidden-picture dialogs', [
+        at(3, 0, 0, 0), dialog_at((18, 1), (18, 4), 2, 400, 160), dialog_at((18, 0), (18, 5), 1, 401, 420)]),
+    Preview('new-game dialog, dice, markers, digits', [
+        at(3, 0, 0, 0), dialog_at((18, 2), (18, 4), 2, 400, 267)]
+        + [at(31, c, 300 + 50 * c, 420, c) for c in range(5)]
+        + [at(32, c, 300 + 50 * c, 470, c) for c in range(5)]
+        + [at(34, 0, 300, 420), at(62, 0, 274, 532),
+           label(42, 0, 385, 69, '12345', align_x=1), label(42, 0, 506, 69, '67890', align_x=1)]),
+]

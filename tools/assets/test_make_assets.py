@@ -1,0 +1,374 @@
+#!/usr/bin/env python3
+"""Tests of the asset generator: the container, its payloads and what the
+program's loaders read from each entry."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import mmfile  # noqa: E402
+import table  # noqa: E402
+
+CHUNK_IDS = {'rgba', 'anim', 'wave', 'midi'}
+
+
+def generate(out_dir, name):
+    path = os.path.join(out_dir, name)
+    subprocess.run([sys.executable, os.path.join(HERE, 'make_assets.py'), '--out', path],
+                   check=True)
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def entry_chunks(data, offsets, number):
+    """(id, payload) of the chunks of one entry: from its offset up to the
+    next entry's offset (or the end of the file)."""
+    pos = offsets[number]
+    end = offsets[number + 1] if number + 1 < len(offsets) else len(data)
+    chunks = []
+    while pos < end:
+        cid, payload, pos = mmfile.read_chunk(data, pos)
+        chunks.append((cid, payload))
+    if pos != end:
+        raise AssertionError('entry %d runs into the next one' % number)
+    return chunks
+
+
+def signature(chunks):
+    """'rgba', 'wave', 'midi' or ('anim', count) per chunk."""
+    out = []
+    for cid, payload in chunks:
+        out.append((cid, struct.unpack_from('<i', payload)[0]) if cid == 'anim' else cid)
+    return out
+
+
+def pictures(chunks):
+    """Every decoded TGA of the chunks, with (entry position, frame)."""
+    for k, (cid, payload) in enumerate(chunks):
+        if cid == 'rgba':
+            yield (k, 0), mmfile.decode_tga(payload)
+        elif cid == 'anim':
+            for i, t in enumerate(mmfile.read_anim(payload)):
+                yield (k, i), mmfile.decode_tga(t)
+
+
+class GeneratedFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.data = generate(cls.tmp.name, 'first.mm')
+        cls.offsets = mmfile.read_container(cls.data)
+        cls.table = table.build()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def chunks(self, number):
+        return entry_chunks(self.data, self.offsets, number)
+
+    def test_two_runs_give_the_same_bytes(self):
+        again = generate(self.tmp.name, 'second.mm')
+        self.assertEqual(len(again), len(self.data))
+        self.assertTrue(again == self.data, 'the two runs differ')
+
+    def test_container_header_and_map(self):
+        d = self.data
+        self.assertEqual(d[0:4], b'FFIR')
+        self.assertEqual(struct.unpack_from('<I', d, 4)[0], len(d) - 8)
+        self.assertEqual(d[8:12], b'LFMM')
+        self.assertEqual(d[12:16], b' pam')
+        count = struct.unpack_from('<I', d, 20)[0]
+        self.assertEqual(struct.unpack_from('<I', d, 16)[0], 4 + 4 * count)
+        self.assertEqual(count, max(self.table) + 1, 'the map lists every number up to the highest')
+        self.assertEqual(self.offsets[0], 24 + 4 * count, 'entry 0 starts right after the map')
+
+    def test_chunks_tile_the_file_on_even_offsets(self):
+        # Walking chunk by chunk from the first entry reaches the end of the
+        # file exactly, every chunk starts on an even offset and every
+        # entry offset is one of the chunk starts, in ascending order.
+        starts = []
+        pos = self.offsets[0]
+        while pos < len(self.data):
+            self.assertEqual(pos % 2, 0, 'chunk at an odd offset %d' % pos)
+            starts.append(pos)
+            cid, _payload, pos = mmfile.read_chunk(self.data, pos)
+            self.assertIn(cid, CHUNK_IDS)
+        self.assertEqual(pos, len(self.data))
+        self.assertEqual(self.offsets, sorted(self.offsets))
+        self.assertTrue(set(self.offsets) <= set(starts))
+
+    def test_every_entry_holds_its_table_items(self):
+        expected_id = {table.TEX: 'rgba', table.SURF: 'rgba', table.ARR: 'anim',
+                       table.FONT: 'anim', table.WAV: 'wave', table.MID: 'midi'}
+        for n in range(len(self.offsets)):
+            with self.subTest(entry=n):
+                chunks = self.chunks(n)
+                if n not in self.table:
+                    self.assertEqual(signature(chunks), ['rgba'], 'unused numbers hold one picture')
+                    continue
+                items = self.table[n].items
+                self.assertEqual(len(chunks), len(items))
+                for item, (cid, payload) in zip(items, chunks):
+                    self.assertEqual(cid, expected_id[item.kind], item.name)
+                    if cid == 'anim':
+                        self.assertEqual(len(mmfile.read_anim(payload)), item.count, item.name)
+
+    def test_entries_give_the_loaders_what_they_read(self):
+        # What the program's loaders read from the start of each entry,
+        # written down independently of the generator's table; an anim
+        # count is the least the loader needs.
+        A = 'anim'
+        needs = {
+            0: ['rgba'], 1: ['rgba'], 2: [(A, 2), (A, 2)],
+            3: ['rgba', 'rgba', (A, 2), 'wave'], 4: ['rgba'], 5: [(A, 2)] * 3,
+            7: ['midi'], 9: [(A, 2), (A, 2), (A, 2), 'rgba'],
+            10: ['rgba', (A, 2), (A, 2), (A, 2), 'rgba', (A, 4)],
+            11: [(A, 2), (A, 2), (A, 2), 'rgba', (A, 4)],
+            18: ['rgba'] * 4 + [(A, 4), (A, 2)], 20: [(A, 4), (A, 2)],
+            25: [(A, 43)], 27: ['wave'] * 6, 29: ['wave'] * 3,
+            31: [(A, 6)] * 5, 32: [(A, 2)] * 5, 34: ['rgba'], 37: ['wave'] * 18,
+            42: [(A, 10), 'rgba', 'rgba'], 44: ['wave'] * 2, 62: ['rgba'],
+        }
+        for n, need in needs.items():
+            with self.subTest(entry=n):
+                got = signature(self.chunks(n))
+                self.assertGreaterEqual(len(got), len(need))
+                for want, have in zip(need, got):
+                    if isinstance(want, tuple):
+                        self.assertEqual(have[0], 'anim')
+                        self.assertGreaterEqual(have[1], want[1])
+                    else:
+                        self.assertEqual(have, want)
+        # faces hold exactly one image per face, the fonts one glyph per character
+        self.assertEqual(signature(self.chunks(31)), [(A, 6)] * 5)
+        self.assertEqual(signature(self.chunks(25)), [(A, 43)])
+        self.assertEqual(signature(self.chunks(42))[0], (A, 10))
+
+    def test_every_picture_decodes(self):
+        for n in range(len(self.offsets)):
+            for where, (w, h, _ox, _oy, depth, pixels) in pictures(self.chunks(n)):
+                with self.subTest(entry=n, item=where):
+                    self.assertGreater(w, 0)
+                    self.assertGreater(h, 0)
+                    self.assertIn(depth, (24, 32))
+                    self.assertEqual(len(pixels), w * h * 4)
+
+    def test_surfaces_are_opaque_full_screens(self):
+        for n, item in ((0, 0), (1, 0), (10, 0)):
+            w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
+            self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
+            self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
+
+    def test_dice_markers_and_dialog_buttons_are_centred(self):
+        # These are placed by their centre; other pictures by their corner.
+        centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
+            (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4), (42, 2)]
+        for n, k in centred:
+            for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
+                with self.subTest(entry=n, item=k, frame=where[1]):
+                    self.assertEqual((ox, oy), (-(w // 2), -(h // 2)))
+        for n, k in ((3, 0), (3, 1), (4, 0), (5, 0), (9, 0), (9, 2), (2, 0), (62, 0)):
+            for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
+                self.assertEqual((ox, oy), (0, 0), 'entry %d item %d' % (n, k))
+
+    def test_dice_are_about_forty_pixels(self):
+        for colour, (cid, payload) in enumerate(self.chunks(31)):
+            faces = [mmfile.decode_tga(t) for t in mmfile.read_anim(payload)]
+            for face, (w, h, *_rest) in enumerate(faces, 1):
+                self.assertTrue(36 <= w <= 44 and 36 <= h <= 44, (colour, face, w, h))
+            # the six faces differ from one another
+            self.assertEqual(len({f[5] for f in faces}), 6, 'colour %d' % colour)
+        # and the colours differ: the mean colour of face 1 per colour
+        means = []
+        for cid, payload in self.chunks(31):
+            px = mmfile.decode_tga(mmfile.read_anim(payload)[0])[5]
+            opaque = [i for i in range(0, len(px), 4) if px[i + 3] == 255]
+            means.append(tuple(sum(px[i + c] for i in opaque) // len(opaque) for c in range(3)))
+        for i in range(5):
+            for j in range(i + 1, 5):
+                self.assertGreater(sum(abs(a - b) for a, b in zip(means[i], means[j])), 90,
+                                   'die colours %d and %d look alike' % (i, j))
+
+    def test_buttons_take_clicks_and_show_their_state(self):
+        # Clicks reach a button only where its pixel is opaque (alpha >= 128);
+        # a press must look different from the button at rest.
+        for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
+                     (10, 2), (10, 3)):
+            frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
+            with self.subTest(entry=n, item=k):
+                for w, h, _ox, _oy, _d, px in frames:
+                    for x, y in ((w // 2, h // 2), (4, h // 2), (w - 5, h // 2)):
+                        self.assertGreaterEqual(px[(y * w + x) * 4 + 3], 128)
+                for a in range(0, len(frames), 2):
+                    self.assertNotEqual(frames[a][5], frames[a + 1][5])
+
+    def test_bitmap_fonts(self):
+        for n, count, mono in ((25, 43, True), (42, 10, False)):
+            glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[0][1])]
+            with self.subTest(entry=n):
+                self.assertEqual(len(glyphs), count)
+                self.assertEqual(len({g[1] for g in glyphs}), 1, 'glyph heights differ')
+                self.assertTrue(all(g[2:4] == (0, 0) for g in glyphs))
+                if mono:
+                    self.assertEqual(len({g[0] for g in glyphs}), 1, 'monospaced glyph widths differ')
+                for i, (w, h, _ox, _oy, _d, px) in enumerate(glyphs):
+                    if chr(48 + i) in ':;':
+                        continue
+                    ink = [j for j in range(0, len(px), 4)
+                           if px[j + 3] == 255 and px[j + 2] > 200 and px[j + 1] > 180 and px[j] < 120]
+                    self.assertGreater(len(ink), 8, 'glyph %r has no yellow ink' % chr(48 + i))
+
+    def payloads(self, kind):
+        """(entry, item, payload) of every chunk of one kind."""
+        found = [(n, k, payload) for n in range(len(self.offsets))
+                 for k, (cid, payload) in enumerate(self.chunks(n)) if cid == kind]
+        self.assertTrue(found, 'no %s chunk at all' % kind)
+        return found
+
+    def test_sounds_are_pcm_waves(self):
+        for n, k, payload in self.payloads('wave'):
+            with self.subTest(entry=n, item=k):
+                self.assertEqual(payload[0:4], b'RIFF')
+                self.assertEqual(struct.unpack_from('<I', payload, 4)[0], len(payload) - 8)
+                self.assertEqual(payload[8:12], b'WAVE')
+                fmt = data = None
+                pos = 12
+                while pos < len(payload):
+                    cid2 = payload[pos:pos + 4]
+                    size = struct.unpack_from('<I', payload, pos + 4)[0]
+                    body = payload[pos + 8:pos + 8 + size]
+                    if cid2 == b'fmt ':
+                        fmt = struct.unpack_from('<HHIIHH', body)
+                    elif cid2 == b'data':
+                        data = body
+                    pos += 8 + size + (size & 1)
+                self.assertEqual(pos, len(payload))
+                tag, channels, rate, avg, align, bits = fmt
+                self.assertEqual((tag, channels, rate, bits), (1, 2, 22050, 16))
+                self.assertEqual(align, 4)
+                self.assertEqual(avg, 22050 * 4)
+                self.assertGreater(len(data), 0)
+                self.assertEqual(len(data) % 4, 0)
+                self.assertLess(len(data) / avg, 3.0, 'an effect should be short')
+                peak = max(abs(v) for v in struct.unpack('<%dh' % (len(data) // 2), data))
+                self.assertGreater(peak, 3000, 'a silent sound')
+
+    def test_music_is_looping_standard_midi(self):
+        for n, k, payload in self.payloads('midi'):
+            with self.subTest(entry=n, item=k):
+                check_midi(self, payload)
+
+
+def read_vlq(buf, i):
+    """A MIDI variable-length number at i, and the position after it."""
+    n = 0
+    while True:
+        b = buf[i]
+        i += 1
+        n = (n << 7) | (b & 0x7F)
+        if not b & 0x80:
+            return n, i
+
+
+def check_midi(test, data):
+    # The music loader reads chunks in blocks of 8 bytes.
+    test.assertEqual(len(data) % 8, 0)
+    test.assertEqual(data[0:4], b'MThd')
+    length, fmt, ntracks, division = struct.unpack_from('>IHHH', data, 4)
+    test.assertEqual((length, fmt), (6, 1))
+    pos = 14
+    ends = []
+    programs = set()
+    notes = 0
+    for _ in range(ntracks):
+        test.assertEqual(data[pos:pos + 4], b'MTrk')
+        size = struct.unpack_from('>I', data, pos + 4)[0]
+        track = data[pos + 8:pos + 8 + size]
+        pos += 8 + size
+        tick, i, sounding, ended = 0, 0, {}, False
+        while i < len(track):
+            delta, i = read_vlq(track, i)
+            tick += delta
+            status = track[i]
+            test.assertTrue(status & 0x80, 'running status is not written')
+            if status == 0xFF:
+                kind = track[i + 1]
+                n, j = read_vlq(track, i + 2)
+                i = j + n
+                if kind == 0x2F:
+                    ended = True
+                    test.assertEqual(i, len(track), 'events after the end of the track')
+                continue
+            high = status & 0xF0
+            if high == 0xC0:
+                programs.add((status & 0x0F, track[i + 1]))
+                i += 2
+                continue
+            test.assertIn(high, (0x80, 0x90, 0xB0))
+            key, vel = track[i + 1], track[i + 2]
+            i += 3
+            if high == 0x90 and vel:
+                sounding[(status & 0x0F, key)] = sounding.get((status & 0x0F, key), 0) + 1
+                notes += 1
+            elif high in (0x80, 0x90):
+                test.assertGreater(sounding.get((status & 0x0F, key), 0), 0, 'note-off without note')
+                sounding[(status & 0x0F, key)] -= 1
+        test.assertTrue(ended)
+        test.assertFalse(any(sounding.values()), 'notes left sounding at the loop point')
+        ends.append(tick)
+    test.assertEqual(pos, len(data))
+    test.assertEqual(len(set(ends)), 1, 'tracks end at different ticks')
+    test.assertEqual(ends[0] % (4 * division), 0, 'the loop does not end on a bar line')
+    test.assertTrue(any(ch != 9 for ch, _p in programs), 'no General MIDI program chosen')
+    test.assertGreater(notes, 50)
+
+
+class Writers(unittest.TestCase):
+    def test_run_length_images_round_trip(self):
+        # runs longer than a packet, single pixels between runs, a run at
+        # the very end, and rows that continue into each other
+        px = (b'\x01\x02\x03\x04' * 300 + b''.join(bytes((i, i, i, 255)) for i in range(200))
+              + b'\x09\x08\x07\x06' * 2 + b'\x05\x05\x05\x05' + b'\x07\x07\x07\xff' * 297)
+        w, h = 40, len(px) // 160
+        for alpha in (True, False):
+            image = px if alpha else bytes(b if i % 4 != 3 else 255 for i, b in enumerate(px))
+            data = mmfile.tga(w, h, image, (-20, -7), alpha=alpha)
+            self.assertEqual(data[2], 10, 'runs should make the picture smaller')
+            dw, dh, ox, oy, depth, out = mmfile.decode_tga(data)
+            self.assertEqual((dw, dh, ox, oy, depth), (w, h, -20, -7, 32 if alpha else 24))
+            self.assertEqual(out, image)
+
+    def test_noisy_images_stay_uncompressed(self):
+        px = bytes((i * 7919) % 251 for i in range(4 * 64))
+        data = mmfile.tga(8, 8, px)
+        self.assertEqual(data[2], 2)
+        self.assertEqual(len(data), 18 + len(px))
+        self.assertEqual(mmfile.decode_tga(data)[5], px)
+
+    def test_odd_chunks_are_padded_inside_anim(self):
+        anim = mmfile.anim_chunk([b'x' * 101, b'y' * 100])
+        cid, payload, end = mmfile.read_chunk(anim, 0)
+        self.assertEqual((cid, end, len(anim)), ('anim', len(anim), 8 + 4 + 110 + 108))
+        self.assertEqual(payload[4 + 8 + 101], 0)
+        self.assertEqual(mmfile.read_anim(payload), [b'x' * 101, b'y' * 100])
+        self.assertEqual(anim[0:4], b'mina')
+
+    def test_container_offsets_point_at_entries(self):
+        entries = [[mmfile.chunk('wave', b'abc')], [mmfile.chunk('rgba', b'1234'), mmfile.chunk('midi', b'z')]]
+        data = mmfile.container(entries)
+        offsets = mmfile.read_container(data)
+        self.assertEqual(offsets[0], 24 + 8)
+        self.assertEqual(mmfile.read_chunk(data, offsets[0])[:2], ('wave', b'abc'))
+        self.assertEqual(offsets[1], offsets[0] + 12)
+        self.assertEqual(mmfile.read_chunk(data, offsets[1])[:2], ('rgba', b'1234'))
+        self.assertEqual(entry_chunks(data, offsets, 1)[1], ('midi', b'z'))
+
+
+if __name__ == '__main__':
+    unittest.main()
