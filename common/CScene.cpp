@@ -13,7 +13,6 @@
 #include "MGraphics.h"
 #include "MTextFont.h"
 
-
 CScene* CScene::topScene = nullptr;
 CScene* CScene::bottomScene = nullptr;
 CActor* CScene::captureActor = nullptr;

@@ -37,11 +37,17 @@ TempFolder::TempFolder(bool makeCurrent)
     static int serial = 0;
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    char name[64];
-    std::snprintf(name, sizeof name, "kestrova_files_%lu_%d\\", GetCurrentProcessId(), ++serial);
-    dir = std::string(temp) + name;
-    if (!CreateDirectoryA(dir.c_str(), nullptr))
-        throw std::runtime_error("cannot make " + dir);
+    // Process ids repeat under Wine: a name left by an earlier run is skipped.
+    for (int attempt = 0;; ++attempt)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "kestrova_files_%lu_%d\\", GetCurrentProcessId(), ++serial);
+        dir = std::string(temp) + name;
+        if (CreateDirectoryA(dir.c_str(), nullptr))
+            break;
+        if (attempt == 1000)
+            throw std::runtime_error("cannot make " + dir);
+    }
     if (makeCurrent)
     {
         char cwd[MAX_PATH];
