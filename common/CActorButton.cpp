@@ -1,23 +1,13 @@
 #include "CActorButton.h"
 
+#include "CFont.h"
 #include "CScene.h"
 #include "CSprite.h"
+#include "CSpriteA.h"
 #include "MFontManager.h"
 #include "MGraphics.h"
 #include "MTextFont.h"
 
-#if __has_include("CSpriteA.h")
-#include "CSpriteA.h"
-#define BUTTON_HAS_IMAGES 1
-#else
-#define BUTTON_HAS_IMAGES 0
-#endif
-#if __has_include("CFont.h")
-#include "CFont.h"
-#define BUTTON_HAS_BITMAP_FONTS 1
-#else
-#define BUTTON_HAS_BITMAP_FONTS 0
-#endif
 
 #include <cstring>
 
@@ -34,14 +24,7 @@ const int ShadowOffset = 2;
 
 CSprite* FrameAt(CSpriteArray* frames, int index)
 {
-#if BUTTON_HAS_IMAGES
-    if (frames && index >= 0)
-        return frames->GetAt(index);
-#else
-    (void)frames;
-    (void)index;
-#endif
-    return nullptr;
+    return frames && index >= 0 ? frames->GetAt(index) : nullptr;
 }
 
 MTextFont* TextureFont(int index)
@@ -139,10 +122,8 @@ void CActorButton::SetState(short s)
 
 int CActorButton::GetStateCount()
 {
-#if BUTTON_HAS_IMAGES
     if (frames)
         return frames->count;
-#endif
     if (!style.bDrawBox)
         return 1;
     return style.kind == CLabelStyle::KindLabel ? 2 : 3;
@@ -171,7 +152,6 @@ void CActorButton::MeasureText(const char* text, CFont* font, int fontIndex, int
         return;
     if (font)
     {
-#if BUTTON_HAS_BITMAP_FONTS
         for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c)
         {
             if (vertical)
@@ -187,7 +167,6 @@ void CActorButton::MeasureText(const char* text, CFont* font, int fontIndex, int
             *width = font->maxWidth;
         else
             *height = font->lineHeight;
-#endif
         return;
     }
 
@@ -366,7 +345,6 @@ void CActorButton::Draw(const CRect* clip)
 {
     if (frames)
     {
-#if BUTTON_HAS_IMAGES
         CSprite* image = GetImage();
         if (image)
         {
@@ -374,7 +352,6 @@ void CActorButton::Draw(const CRect* clip)
                                clip->bottom - bounds.top};
             image->Draw(clip, &src, DrawDepth(), FlipNone);
         }
-#endif
     }
     else if (style.bDrawBox)
     {
@@ -408,7 +385,6 @@ void CActorButton::Draw(const CRect* clip)
 
 void CActorButton::DrawBitmapText(const CRect* clip, int left, int top)
 {
-#if BUTTON_HAS_BITMAP_FONTS && BUTTON_HAS_IMAGES
     CFont* font = label.font;
     int penX = left;
     int penY = top;
@@ -442,11 +418,6 @@ void CActorButton::DrawBitmapText(const CRect* clip, int left, int top)
         else
             penX += (font->monospace ? font->maxWidth : font->GetCharWidth(*c)) + font->spacing;
     }
-#else
-    (void)clip;
-    (void)left;
-    (void)top;
-#endif
 }
 
 void CActorButton::DrawTextureText(int left, int top)
