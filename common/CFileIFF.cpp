@@ -37,9 +37,13 @@ void CFileIFF::UpdateByteOrder()
 
 int CFileIFF::OpenGroup(const CFilePath& path, int openMode)
 {
+    int byteOrder = groupId == ChunkIdRiff ? 1 : 0;
+    // Opening an open file raises; the open file keeps its mode and chunks.
+    if (IsOpen())
+        return Open(path, openMode, byteOrder);
     mode = openMode;
     chunkStack.clear();
-    int result = Open(path, openMode, groupId == ChunkIdRiff ? 1 : 0);
+    int result = Open(path, openMode, byteOrder);
     if (result == 0 && openMode != 9)
         BeginGroup();
     return result;

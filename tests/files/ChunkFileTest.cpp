@@ -313,6 +313,22 @@ TEST_F(ChunkFileTest, BigEndianGroupsStoreSizesBigEndian)
     EXPECT_EQ(FileErrorOf([&] { container.Open(PathOf("be.iff"), 2); }), IffError(189));
 }
 
+TEST_F(ChunkFileTest, OpeningAnOpenContainerLeavesItUsable)
+{
+    CFileMM file;
+    ASSERT_EQ(file.Open(PathOf("good.mm"), 2), 0);
+    file.SeekEntry(2);
+    file.Descend(nullptr);
+    EXPECT_EQ(FileErrorOf([&] { file.Open(PathOf("good.mm"), 5); }), "win32/MFileMMIO:59");
+    EXPECT_EQ(file.entryCount, 3);
+    file.Ascend();
+    EXPECT_EQ(FileErrorOf([&] { file.Close(); }), "none");
+    // Still the file it was: a write-mode close would have patched it.
+    CFileMM again;
+    ASSERT_EQ(again.Open(PathOf("good.mm"), 2), 0);
+    EXPECT_EQ(again.entryCount, 3);
+}
+
 TEST_F(ChunkFileTest, ProbeModeOpensNothing)
 {
     CFileMM file;

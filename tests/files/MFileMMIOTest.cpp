@@ -283,4 +283,10 @@ TEST_F(MFileMMIOTest, CloseReleasesTheHandle)
     EXPECT_EQ(file.GetHandle(), nullptr);
     EXPECT_EQ(file.IsOpen(), 0);
     EXPECT_EQ(file.Close(), 0);
+
+    // A failed close still lets the handle go.
+    OpenWith("abc", "other.txt");
+    mmioClose(file.GetHandle(), 0);
+    EXPECT_EQ(FileErrorOf([&] { file.Close(); }), MmioError(127));
+    EXPECT_EQ(file.IsOpen(), 0);
 }

@@ -1,6 +1,7 @@
 #include "MediaFiles.h"
 #include "MSound.h"
 #include "MSoundManager.h"
+#include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,17 @@ class SoundDevice : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = CreateWindowA("STATIC", "sound test", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window.Handle(), nullptr);
         manager = MSoundManager::Get();
         ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->Initialize(window, DSSCL_PRIORITY, 2, 22050, 16), S_OK);
+        ASSERT_EQ(manager->Initialize(window.Handle(), DSSCL_PRIORITY, 2, 22050, 16), S_OK);
         ASSERT_NE(manager->GetDirectSound(), nullptr);
     }
     void TearDown() override
     {
         MSoundManager::Destroy();
-        if (window)
-            DestroyWindow(window);
     }
-    HWND window = nullptr;
+    TestWindow window;
     MSoundManager* manager = nullptr;
 };
 } // namespace

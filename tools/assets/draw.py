@@ -281,6 +281,26 @@ def button(caption, w, h, state, style='teal', size=16, centre=False):
     return centred(surface) if centre else Picture(surface)
 
 
+def padded(pic, left=0, top=0, right=0, bottom=0):
+    """The picture on a larger clear canvas; the origin keeps its corner."""
+    surface, ctx = canvas(pic.width + left + right, pic.height + top + bottom)
+    ctx.set_source_surface(pic.surface, left, top)
+    ctx.paint()
+    return Picture(surface, pic.origin)
+
+
+@functools.lru_cache(maxsize=None)
+def button_shadow(w, h, dx=4, dy=4):
+    """The soft shadow a raised button casts, to lie behind it."""
+    surface, ctx = canvas(w + dx, h + dy)
+    r = min(10, h / 2 - 1)
+    for grow, alpha in ((0, 0.35), (1.5, 0.15)):
+        ctx.set_source_rgba(0, 0, 0, alpha)
+        rounded(ctx, dx - grow, dy - grow, w + 2 * grow - dx / 2, h + 2 * grow - dy / 2, r)
+        ctx.fill()
+    return Picture(surface)
+
+
 def button_set(caption, w, h, states=2, style='teal', size=16, centre=False):
     return [button(caption, w, h, s, style, size, centre) for s in range(states)]
 
@@ -428,6 +448,10 @@ def message(lines, w, h, kind='hint', size=17):
     edge = TEAL if kind == 'hint' else GOLD
     panel(ctx, 2, 2, w - 7, h - 8, edge=edge, radius=10, line=2.5)
     n = len(lines)
+    font(ctx, size, True)
+    widest = max(text_width(ctx, s) for s in lines)
+    if widest > w - 28:
+        size = size * (w - 28) / widest
     step = size * 1.3
     y = (h - 6) / 2 - (n - 1) * step / 2 + size * 0.36
     for i, s in enumerate(lines):

@@ -130,11 +130,25 @@ class GeneratedFile(unittest.TestCase):
             7: ['midi'], 9: [(A, 2), (A, 2), (A, 2), 'rgba'],
             10: ['rgba', (A, 2), (A, 2), (A, 2), 'rgba', (A, 4)],
             11: [(A, 2), (A, 2), (A, 2), 'rgba', (A, 4)],
-            18: ['rgba'] * 4 + [(A, 4), (A, 2)], 20: [(A, 4), (A, 2)],
+            18: ['rgba'] * 4 + [(A, 4), (A, 2)], 20: [(A, 4), (A, 2)], 22: ['rgba'] * 3,
             25: [(A, 43)], 27: ['wave'] * 6, 29: ['wave'] * 3,
             31: [(A, 6)] * 5, 32: [(A, 2)] * 5, 34: ['rgba'], 37: ['wave'] * 18,
             42: [(A, 10), 'rgba', 'rgba'], 44: ['wave'] * 2, 62: ['rgba'],
+            # Quadrille
+            8: ['rgba', (A, 2), (A, 2), (A, 2), 'rgba'], 12: ['rgba'],
+            13: [(A, 2), (A, 2), 'rgba', 'rgba'], 14: ['rgba'], 15: ['wave'],
+            16: [(A, 3), 'rgba', (A, 2), (A, 3), (A, 2), (A, 2), (A, 2), (A, 2)],
+            21: ['rgba'], 26: ['midi'],
+            33: [(A, 2)] * 4 + ['rgba', 'rgba'] + [(A, 6)] * 4, 36: [(A, 4)],
+            45: ['wave', 'rgba', (A, 1), (A, 2)],
         }
+        # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
+        # hints and messages, and its initials font
+        got = signature(self.chunks(18))
+        self.assertEqual(len(got), 29)
+        self.assertEqual(got[6:9], [(A, 2)] * 3)
+        self.assertEqual(got[9:28], ['rgba'] * 19)
+        self.assertEqual(got[28], (A, 43))
         for n, need in needs.items():
             with self.subTest(entry=n):
                 got = signature(self.chunks(n))
@@ -168,7 +182,8 @@ class GeneratedFile(unittest.TestCase):
     def test_dice_markers_and_dialog_buttons_are_centred(self):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
-            (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4), (42, 2)]
+            (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4), (42, 2),
+            (8, 4), (36, 0)] + [(33, k) for k in range(10)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -199,14 +214,16 @@ class GeneratedFile(unittest.TestCase):
         # Clicks reach a button only where its pixel is opaque (alpha >= 128);
         # a press must look different from the button at rest.
         for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
-                     (10, 2), (10, 3)):
+                     (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3)):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
                     for x, y in ((w // 2, h // 2), (4, h // 2), (w - 5, h // 2)):
                         self.assertGreaterEqual(px[(y * w + x) * 4 + 3], 128)
-                for a in range(0, len(frames), 2):
-                    self.assertNotEqual(frames[a][5], frames[a + 1][5])
+                # four images are two dialog buttons: up and pressed of each
+                groups = [frames[0:2], frames[2:4]] if len(frames) == 4 else [frames]
+                for group in groups:
+                    self.assertEqual(len({f[5] for f in group}), len(group), 'states look alike')
 
     def test_bitmap_fonts(self):
         for n, count, mono in ((25, 43, True), (42, 10, False)):

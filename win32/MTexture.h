@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MCanvas.h"
+
+#include <windows.h>
+#include <d3d9.h>
+
+#include <cstdint>
+
+struct CRect;
+
+// A picture as a managed texture, drawn through the sprite interface with
+// alpha. The texture's sides are powers of two; the canvas keeps the
+// picture's own size.
+class MTexture : public MCanvas
+{
+public:
+    // An empty texture of that size (one level).
+    MTexture(int width, int height);
+    // Decodes the TGA at the file position and builds it. A refused picture
+    // makes no texture.
+    explicit MTexture(BFile* file);
+    ~MTexture() override;
+
+    int LoadFromFile(const wchar_t* path, int width, int height) override;
+    int SetImage(const MImage* source, int width, int height) override;
+    int Build(int width, int height) override;
+    void UpdateSize() override;
+
+    int CreateTexture(int width, int height, int levels);
+    // Flip bit 0x1 puts the x position at the destination's right edge, bit
+    // 0x10 the y position at its bottom (the caller sets up the mirroring).
+    int Draw(const CRect* destination, const CRect* source, float z, int flip, D3DCOLOR modulate);
+    HRESULT Fill32(D3DCOLOR colour);
+    HRESULT Fill16(WORD colour);
+    // The texels of the area (null: all) of the level, null on failure.
+    void* Lock(const RECT* area, int* pitch, int level);
+    void UnLock(int level);
+
+    IDirect3DTexture9* GetTexture() const { return texture; }
+    D3DFORMAT GetFormat() const { return format; }
+    int GetSerial() const { return serial; }
+
+    static int NextPowerOfTwo(int n);
+    // One pixel 0xRRGGBBAA as the texture stores it at that depth and format.
+    static uint32_t PackTexel(uint32_t rgba, int bitsPerPixel, D3DFORMAT format);
+
+private:
+    void ReleaseTexture();
+
+    IDirect3DTexture9* texture;
+    int serial;
+    D3DFORMAT format;
+    static int serialCounter;
+};
