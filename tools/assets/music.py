@@ -88,12 +88,14 @@ CHORDS = {
     'dom7': (0, 4, 7, 10), 'sus4': (0, 5, 7), 'add9': (0, 4, 7, 14), 'min9': (0, 3, 7, 14),
     'dim': (0, 3, 6),
 }
+RHYTHMS = [(1.0, 0.5, 0.5, 1.0, 1.0), (0.5, 0.5, 1.0, 2.0), (1.5, 0.5, 1.0, 1.0),
+           (2.0, 1.0, 1.0), (1.0, 1.0, 0.5, 0.5, 1.0), (0.5, 0.5, 0.5, 0.5, 2.0)]
 SCALES = {'major': (0, 2, 4, 5, 7, 9, 11), 'minor': (0, 2, 3, 5, 7, 8, 10),
           'dorian': (0, 2, 3, 5, 7, 9, 10), 'mixolydian': (0, 2, 4, 5, 7, 9, 10)}
 
 
 def compose(bars, key, scale, bpm, lead, bass, pad, seed, drums='light', swing=0.0,
-            lead_octave=5, density=0.6, counter=None):
+            lead_octave=5, counter=None):
     """A looping piece: chord per bar (root offset from key, quality), a
     bass line, a held pad, a melody walking on chord and scale tones, a
     drum groove and, if given, a counter line an octave below the melody."""
@@ -117,7 +119,10 @@ def compose(bars, key, scale, bpm, lead, bass, pad, seed, drums='light', swing=0
         tracks.append(t_counter)
     steps = SCALES[scale]
     scale_notes = [key + 12 * o + s for o in range(2, 8) for s in steps]
-    prev = key + 12 * lead_octave + 4
+    lo = next(i for i, n in enumerate(scale_notes) if n >= 12 * lead_octave)
+    hi = lo + 9
+    idx, direction = lo + 2, 1
+    rhythms = [rng.randrange(len(RHYTHMS)) for _ in range(4)]
     for b, (root, quality) in enumerate(bars):
         t0 = b * bar
         tones = [key + root + i for i in CHORDS[quality]]
@@ -129,26 +134,28 @@ def compose(bars, key, scale, bpm, lead, bass, pad, seed, drums='light', swing=0
         pattern = [(0, broot, 1.5), (1.5, broot, 0.5), (2, broot + 7, 1.5), (3.5, broot + (12 if b % 2 else 5), 0.5)]
         for pos, n, length in pattern:
             t_bass.note(t0 + pos * beat, length * beat - 20, 1, n, 92 if pos == 0 else 78)
-        # melody in eighths: chord tones on strong beats, scale steps between
+        # melody: a rhythm per pair of bars, stepping along the scale and
+        # landing on chord tones on the strong beats
+        rhythm = RHYTHMS[rhythms[b // 2 % len(rhythms)]] if b < len(bars) - 1 else (2.0, 2.0)
         pos = 0.0
-        last_bar = b == len(bars) - 1
-        while pos < 4:
-            length = rng.choice((0.5, 0.5, 1.0, 1.0, 1.5, 2.0)) if not last_bar else rng.choice((1.0, 2.0))
-            length = min(length, 4 - pos)
-            if rng.random() < density or pos == 0:
-                if pos in (0.0, 2.0) or last_bar:
-                    cands = [n for n in scale_notes if (n - key - root) % 12 in [(i % 12) for i in CHORDS[quality]]]
-                else:
-                    cands = scale_notes
-                cands = [n for n in cands if abs(n - prev) <= 7 and 12 * lead_octave - 2 <= n <= 12 * lead_octave + 19]
-                if cands:
-                    n = min(cands, key=lambda c: abs(c - prev) + rng.random() * 5)
-                    delay = swing * beat if (pos * 2) % 2 == 1 else 0
-                    t_lead.note(t0 + pos * beat + delay, length * beat * 0.92, 0, n,
-                                96 if pos in (0.0, 2.0) else 80 + rng.randrange(10))
-                    if counter and pos in (0.0, 2.0):
-                        t_counter.note(t0 + pos * beat, 2 * beat - 30, 3, n - 12 - (3 if rng.random() < 0.5 else 0) + 3, 64)
-                    prev = n
+        chord_pcs = {(i + root) % 12 for i in CHORDS[quality]}
+        for length in rhythm:
+            strong = pos in (0.0, 2.0)
+            if strong:
+                near = [i for i in range(len(scale_notes)) if (scale_notes[i] - key) % 12 in chord_pcs
+                        and lo <= i <= hi and i != idx]
+                idx = min(near, key=lambda i: abs(i - (idx + direction)) + rng.random())
+            else:
+                idx += direction * rng.choice((1, 1, 1, 2))
+            if idx <= lo or idx >= hi or rng.random() < 0.25:
+                direction = -direction
+            idx = max(lo, min(hi, idx))
+            n = scale_notes[idx]
+            delay = swing * beat if (pos * 2) % 2 == 1 else 0
+            t_lead.note(t0 + pos * beat + delay, length * beat * 0.9 - delay, 0, n,
+                        96 if strong else 78 + rng.randrange(12))
+            if counter and strong:
+                t_counter.note(t0 + pos * beat, 2 * beat - 30, 3, n - 12, 60)
             pos += length
         # drums
         for q in range(8):

@@ -218,35 +218,35 @@ GAMES = [
 def help_page():
     surface, ctx = canvas(W, H)
     draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 62, 'Kestrova Help', 34)
-    panel(ctx, 70, 84, 660, 408, radius=16)
-    x, width = 100, 600
-    y = 122
-    text(ctx, x, y, 'Choosing a game', 18, TEAL, True)
-    y = paragraph(ctx, x, y + 24, HELP_TEXT[0][1], width, 15, NAVY)
-    y += 6
-    text(ctx, x, y, 'The six games', 18, TEAL, True)
-    y += 26
+    heading(ctx, W / 2, 58, 'Kestrova Help', 32)
+    panel(ctx, 70, 76, 660, 422, radius=16)
+    x, width, size = 100, 600, 14
+
+    def section(y, title):
+        text(ctx, x, y, title, 17, TEAL, True)
+        return y + 22
+
+    y = section(108, 'Choosing a game')
+    y = paragraph(ctx, x, y, HELP_TEXT[0][1], width, size, NAVY) + 12
+    y = section(y, 'The six games')
     for key, name, what in GAMES:
         ctx.set_source_rgb(*TEAL)
         ctx.arc(x + 9, y - 5, 9, 0, 2 * math.pi)
         ctx.fill()
         text(ctx, x + 9, y, key, 12, IVORY, True, 'centre')
-        wname = text(ctx, x + 26, y, name, 15, NAVY, True)
-        text(ctx, x + 30 + wname, y, '- ' + what, 15, NAVY)
-        y += 23
-    y += 8
-    text(ctx, x, y, 'Keys and options', 18, TEAL, True)
-    y = paragraph(ctx, x, y + 24,
+        wname = text(ctx, x + 26, y, name, size, NAVY, True)
+        text(ctx, x + 30 + wname, y, '- ' + what, size, NAVY)
+        y += 22
+    y = section(y + 8, 'Keys and options')
+    y = paragraph(ctx, x, y,
                   'F1 opens this help, O the options, Esc quits the program. The options set the '
                   'music volume and whether Kestrova runs in a window or on the full screen; '
-                  'the window mode changes at the next start.', width, 15, NAVY)
-    y += 8
-    text(ctx, x, y, 'Players', 18, TEAL, True)
-    paragraph(ctx, x, y + 24,
+                  'the window mode changes at the next start.', width, size, NAVY) + 12
+    y = section(y, 'Players')
+    paragraph(ctx, x, y,
               'Type your initials when a game begins: every game keeps its statistics, '
               'the ten best and the ten last scores for each player and for all players.',
-              width, 15, NAVY)
+              width, size, NAVY)
     return Picture(surface)
 
 

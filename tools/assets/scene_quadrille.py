@@ -8,7 +8,7 @@ import music
 from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, hotspot, label
-from scene_shared import general_font, snd_undo
+from scene_shared import general_font, initials_card, snd_undo
 from sound import Sound, note
 from table import Entry, arr, font, mid, surf, tex, wav
 
@@ -159,7 +159,7 @@ HINTS = [
     (271, ('Press Roll to throw the next row.',)),
     (240, ('Last roll done: score the row in a free cell,', 'or hold dice and roll once more.')),
     (240, ('Click dice to hold them and roll again,', 'or click a free cell to score the row.')),
-    (233, ('Lines now: choose a column or diagonal by its arrow,', 'swap dice within their rows, then score it.')),
+    (233, ('Now the lines: choose one by its arrow,', 'swap dice in their rows, then score it.')),
     (226, ('No die can be moved any more:', 'click a free cell to score the chosen line.')),
     (271, ('Drag dice along their row to better', 'the line, then score it in a cell.')),
     (271, ('No rolls left: click a free cell', 'to score this row.')),
@@ -242,17 +242,6 @@ def help_about():
         'Made for Kestrova by Morvane.'])
 
 
-def initials_card():
-    """The card behind the initials box, which stands 68 px right of and
-    46 px below its corner."""
-    w, h = 252, 80
-    surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 7, h - 8, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12)
-    text(ctx, (w - 5) / 2, 24, 'Your initials', 14, GOLD, True, 'centre')
-    inset(ctx, 66, 32, 124, 28, 6)
-    return Picture(surface)
-
-
 # ---- dice extras ----------------------------------------------------------------------
 
 OVERLAY_FRAMES = 5
@@ -264,16 +253,17 @@ def overlay_frames(colour):
     """Frame 0: the glow of a die that may be moved; the last frame: the
     veil and lock of a fixed die; the frames between blend the two."""
     body, _pip = draw.DIE_COLOURS[colour]
-    glow = draw.mix(body, draw.WHITE, 0.6)
+    glow = draw.mix(body, draw.WHITE, 0.35)
     frames = []
     for i in range(OVERLAY_FRAMES):
         t = i / (OVERLAY_FRAMES - 1)
         surface, ctx = canvas(OVERLAY, OVERLAY)
         if t < 1:
-            ctx.set_line_width(3)
-            ctx.set_source_rgba(*draw.rgba(glow, 0.9 * (1 - t)))
-            rounded(ctx, 2.5, 2.5, OVERLAY - 5, OVERLAY - 5, 10)
-            ctx.stroke()
+            for width, alpha in ((5, 0.35), (2.5, 1.0)):
+                ctx.set_line_width(width)
+                ctx.set_source_rgba(*draw.rgba(glow, alpha * (1 - t)))
+                rounded(ctx, 3, 3, OVERLAY - 6, OVERLAY - 6, 10)
+                ctx.stroke()
         if t > 0:
             ctx.set_source_rgba(0.1, 0.12, 0.15, 0.35 * t)
             rounded(ctx, 4, 4, OVERLAY - 8, OVERLAY - 8, 8)

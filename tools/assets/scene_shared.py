@@ -86,6 +86,22 @@ def stats_controls():
     ]
 
 
+@functools.lru_cache(maxsize=None)
+def initials_card():
+    """The card behind the initials box, which stands 68 px right of and
+    46 px below its corner."""
+    w, h = 252, 80
+    surface, ctx = canvas(w, h)
+    panel(ctx, 2, 2, w - 7, h - 8, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
+    text(ctx, (w - 5) / 2, 24, 'Your initials', 14, GOLD, True, 'centre')
+    draw.inset(ctx, 66, 32, 124, 28, 6)
+    return Picture(surface)
+
+
+def first_hint(lines):
+    return lambda: draw.message(lines, 258, 58, 'hint', 15)
+
+
 # ---- fonts --------------------------------------------------------------------
 
 def general_font():
@@ -186,10 +202,9 @@ def fanfare(notes, step, hold, seed, shape='saw', amp=0.25):
         s = Sound(step * len(notes) + hold + 0.1, seed)
         for i, n in enumerate(notes):
             last = i == len(notes) - 1
-            s.tone(i * step, (hold if last else step * 1.6), note(n), amp, 0.01,
-                   0.6 if last else 0.2, shape, vibrato=5.0 if last else 0.0)
-            s.tone(i * step, (hold if last else step * 1.6), note(n - 12), amp * 0.5, 0.01,
-                   0.6 if last else 0.2, 'tri')
+            length, decay = (hold, hold / 3) if last else (step * 1.6, 0.2)
+            s.tone(i * step, length, note(n), amp, 0.01, decay, shape, vibrato=5.0 if last else 0.0)
+            s.tone(i * step, length, note(n - 12), amp * 0.5, 0.01, decay, 'tri')
         return s.wave()
     return make
 
@@ -268,6 +283,11 @@ ENTRIES = [
     Entry(20, 'Nonesuch dialog buttons', [
         arr('two-button dialog buttons', 4, yes_no),
         arr('one-button dialog button', 2, ok_button),
+    ]),
+    Entry(22, 'initials box and first hints', [
+        tex('initials-box background', initials_card),
+        tex('first hint', first_hint(('Type your initials if you like,', 'then make your first move.'))),
+        tex('hint before the first move', first_hint(('A new game: make your first', 'move when you are ready.'))),
     ]),
     Entry(25, 'general bitmap font', [
         font('general font', '0', 'Z', general_font),

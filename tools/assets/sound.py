@@ -83,6 +83,10 @@ class Sound:
                 env[i] = amp * (n - i) / release
         for i in range(min(att, n)):
             env[i] *= i / att
+        # a note cut before it has died away still ends without a click
+        tail = min(n, int(0.02 * RATE))
+        for i in range(tail):
+            env[n - 1 - i] *= i / tail
         return env
 
     @staticmethod
@@ -131,8 +135,9 @@ class Sound:
 
     def rattle(self, start, dur, hits, amp=0.5):
         """Dice rolling: clacks at random times, thinning out at the end."""
-        for _ in range(hits):
-            t = start + dur * (self.rng.random() ** 1.6)
+        for i in range(hits):
+            # spread over the roll, thicker at its start
+            t = start + dur * (((i + self.rng.random()) / hits) ** 1.5)
             self.clack(t, amp * (0.5 + 0.5 * self.rng.random()),
                        1800 + 1600 * self.rng.random())
         return self
