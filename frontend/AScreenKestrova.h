@@ -36,6 +36,8 @@ public:
     void SetGameTitle(int game) { gameTitle = game; }
     int GetGameTitle() const { return gameTitle; }
     int HasMadeFirstScene() const { return firstSceneMade; }
+    // Tests that build their own scenes say so here.
+    void SetFirstSceneMade(int made) { firstSceneMade = made; }
 
 private:
     // Frees and deletes one scene (the current one included).
