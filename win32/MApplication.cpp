@@ -1,17 +1,11 @@
 #include "MApplication.h"
 
 #include "BWindow.h"
+#include "COptions.h"
 #include "MRegistry.h"
 #include "MWindow.h"
 
 #include <cstring>
-
-// The options object is the front end's class; until its header is in the
-// tree the application cannot destroy it and leaves that to the process end.
-#if __has_include("COptions.h")
-#include "COptions.h"
-#define KESTROVA_HAVE_OPTIONS 1
-#endif
 
 MApplication* g_pApplication = nullptr;
 COptions* g_pOptions = nullptr;
@@ -199,9 +193,7 @@ void MApplication::SetCurrentKey(HKEY key)
 
 void MApplication::ResetOptions()
 {
-#ifdef KESTROVA_HAVE_OPTIONS
     delete g_pOptions;
-#endif
     g_pOptions = nullptr;
 }
 

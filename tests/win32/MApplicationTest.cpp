@@ -1,4 +1,5 @@
 #include "CFileException.h"
+#include "COptions.h"
 #include "MApplication.h"
 
 #include "support/TestApplication.h"
@@ -60,6 +61,42 @@ TEST(MApplicationSetup, ResourcesAndDefaults)
     // The program asks for an accelerator table its resources lack.
     app.LoadAcceleratorTable(40001);
     EXPECT_EQ(app.GetAccelerators(), nullptr);
+}
+
+namespace
+{
+std::string ownedEvents;
+
+class OwnedWindow : public RecordingWindow
+{
+public:
+    ~OwnedWindow() override { ownedEvents += "window "; }
+};
+
+class OwnedOptions : public COptions
+{
+public:
+    ~OwnedOptions() override { ownedEvents += "options "; }
+};
+} // namespace
+
+TEST(MApplicationOwnership, OptionsAndMainWindowDieWithTheApplication)
+{
+    ownedEvents.clear();
+    {
+        TestApplication app(maker, "OwnTest");
+        g_pOptions = new OwnedOptions();
+        app.ResetOptions();
+        EXPECT_EQ(g_pOptions, nullptr);
+        EXPECT_EQ(ownedEvents, "options ");
+        app.ResetOptions();
+
+        ownedEvents.clear();
+        g_pOptions = new OwnedOptions();
+        app.SetMainWindow(new OwnedWindow());
+    }
+    EXPECT_EQ(ownedEvents, "window options ");
+    EXPECT_EQ(g_pOptions, nullptr);
 }
 
 namespace
