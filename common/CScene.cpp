@@ -10,6 +10,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "MFontManager.h"
+#include "MGraphics.h"
 #include "MTextFont.h"
 
 CScene* CScene::topScene = nullptr;
@@ -362,10 +363,28 @@ void CScene::RunCollisions()
 
 // ---- mouse ----------------------------------------------------------------------------
 
+namespace
+{
+// While an actor holds the capture the window holds the mouse too, so a
+// release outside the window still comes back to that actor.
+void CaptureWindowMouse(bool on)
+{
+    MGraphics* graphics = MGraphics::Instance();
+    HWND window = graphics ? graphics->GetWindow() : nullptr;
+    if (!window)
+        return;
+    if (on)
+        ::SetCapture(window);
+    else if (::GetCapture() == window)
+        ::ReleaseCapture();
+}
+} // namespace
+
 void CScene::SetCapture(CActor* actor)
 {
     captureActor = actor;
     captureScene = actor ? actor->scene : nullptr;
+    CaptureWindowMouse(actor != nullptr);
 }
 
 int CScene::DispatchMouseEvent(const CInputEvent* event)

@@ -1,0 +1,128 @@
+#pragma once
+
+class CActor;
+class CActorSlider;
+class CClock;
+class CCounter;
+class CEditBox;
+class CFrameCounter;
+class CGame;
+class CMeter;
+class CNumber;
+class CScore;
+class CSprite;
+
+// The base of every game's status panel: per-player marks, the score and
+// best score, the message lines and the places for further displays. Each
+// game panel creates the parts it needs; every part may be missing.
+class CStatus
+{
+public:
+    enum
+    {
+        MaxPlayers = 4,
+        CellRows = 25,
+        CellCols = 3
+    };
+
+    explicit CStatus(CGame* game);
+    CStatus(const CStatus&) = delete;
+    CStatus& operator=(const CStatus&) = delete;
+
+    // Deletes the displays it owns (not the actors).
+    virtual ~CStatus();
+    virtual void ClearCells();
+    virtual void SetCell(int row, int col, int value);
+    virtual void ClearCell(int row, int col);
+    virtual void ClearResults();
+    virtual void SetWon(int player, int value);
+    virtual float GetSliderFraction();
+    virtual void MarkWon(int player);
+    virtual void MarkLost(int player, int ignored);
+    virtual void ApplyPenalty();
+    virtual void SpareHook(int unused);
+    virtual void OnTimeUp();
+    virtual void ResetScoreMarks(int score);
+    virtual void OnScoreCountDone();
+    virtual void OnClockMilestone();
+    virtual void Pause(int showSign);
+    virtual void Resume();
+    virtual void ShowGameOver();
+    virtual void SpareHookB(int unused);
+    virtual void OnGameWon();
+    virtual void OnScoreChanged(int score);
+    virtual void ShowMessage3(const char* t1, const char* t2, const char* t3);
+    virtual void ShowMessage2(const char* t1, const char* t2);
+    virtual void ShowMessage1(const char* t1);
+    virtual void ShowCongratulations();
+    virtual void ShowTryAgain();
+    virtual void ShowWinner();
+    virtual void ShowNoWinner();
+    virtual void AwardLevelBonus();
+    virtual void AwardTimeBonus();
+    virtual void CountFrame(int dt);
+    virtual void Tick(int dt);
+    virtual void StartGame(int gameNumber, int continuing);
+    virtual int ScoreIntoCell(int cellId);
+    virtual int SpareQuery(int unused);
+
+    void InitStatus();
+
+    // The current player's marks.
+    int HasWon();
+    int HasLost();
+    int IsContinuing();
+    int IsNewTurn();
+
+    int GetScore();
+    int GetCounter();
+    int GetClockSeconds();
+    int GetMeterPercent();
+    int GetGameNumber();
+    void SetScore(int v);
+    void SetBestScore(int v);
+    void SetCounter(int v);
+    void AddCounter(int delta);
+    void SetMeterPercent(int percent);
+    void AddPoints(int amount, int deferred, int step);
+    void StartClock();
+    void StopClock();
+    void HideGameNumber();
+
+    // The two images the games' panel loaders share between all panels.
+    static void FreeSharedImages();
+    static CSprite* sharedImages[2];
+
+    CGame* game;
+    CScore* score;
+    CNumber* bestScore;
+    CMeter* meter;
+    CCounter* counter;
+    CNumber* gameNumberDisplay;
+    CClock* clock;
+    CActorSlider* slider;
+    CFrameCounter* frameCounter;
+    CActor* panel;
+    CActor* pauseSign;
+    CEditBox* message1;
+    CEditBox* message2;
+    CEditBox* message3;
+    int won[MaxPlayers];
+    int lost[MaxPlayers];
+    int continuing[MaxPlayers];
+    int winnerShown;
+    int noWinnerShown;
+    int levelBonus;
+    int timeBonus;
+    int cells[CellRows][CellCols];
+    int cells2[CellRows][CellCols];
+    int playerAtStart;
+    int penalty;
+    int nextMark;
+
+private:
+    int CurrentPlayer();
+    static bool IsPlayer(int player) { return player >= 0 && player < MaxPlayers; }
+    static void ShowLine(CEditBox* line, const char* text);
+    static void HideLine(CEditBox* line);
+};
