@@ -4,17 +4,12 @@
 #include "BApplication.h"
 #include "CFileException.h"
 #include "CFileMM.h"
+#include "COptions.h"
 #include "CScene.h"
 #include "MGraphics.h"
 #include "MResult.h"
-
-namespace
-{
-int RunIsFullscreen()
-{
-    return 0;
-}
-} // namespace
+#include "MSound.h"
+#include "MSoundManager.h"
 
 CScreen::CScreen()
 {
@@ -118,27 +113,29 @@ void CScreen::SpareHookB() {}
 
 int CScreen::IsMusicOff()
 {
-    return 0;
+    const COptions* options = GetAppOptions();
+    return options && options->Music == -1;
 }
 
 int CScreen::IsSfxOff()
 {
-    return 0;
+    const COptions* options = GetAppOptions();
+    return options && options->SFX == -1;
 }
 
 void CScreen::GetSceneOriginX(CFix* out) const
 {
-    *out = RunIsFullscreen() ? CFix() : CFix(3);
+    *out = COptions::IsRunFullscreen() ? CFix() : CFix(3);
 }
 
 void CScreen::GetSceneOriginY(CFix* out) const
 {
-    *out = RunIsFullscreen() ? CFix() : CFix(13);
+    *out = COptions::IsRunFullscreen() ? CFix() : CFix(13);
 }
 
 void CScreen::SetupCursor()
 {
-    if (RunIsFullscreen())
+    if (COptions::IsRunFullscreen())
     {
         SetCursor(nullptr);
         if (MGraphics* graphics = MGraphics::Instance())
@@ -160,7 +157,7 @@ void CScreen::Close()
 
 int CScreen::OnSetCursor()
 {
-    if (!RunIsFullscreen())
+    if (!COptions::IsRunFullscreen())
         return 0;
     SetCursor(nullptr);
     if (MGraphics* graphics = MGraphics::Instance())
@@ -359,8 +356,23 @@ void CScreen::StopMusic()
 
 void CScreen::SetMusicVolume(float) {}
 
-int LoadSound(BSound** out, CFileMM*)
+int LoadSound(BSound** out, CFileMM* file)
 {
-    *out = nullptr;
-    return MResultChunkMedia;
+    CChunkHeader header;
+    file->Descend(&header);
+    if (header.id != ChunkIdWave)
+        throw CFileException("common/CScreen", 491);
+    MSound* sound = nullptr;
+    MSoundManager* manager = MSoundManager::Get();
+    const HRESULT made = manager ? manager->CreateSound(&sound, file->GetHandle(), 128, GUID_NULL, 1) : E_FAIL;
+    // A success code other than S_OK still made the sound.
+    if (FAILED(made) || !sound)
+    {
+        delete sound;
+        file->Ascend();
+        return MResultChunkMedia;
+    }
+    *out = sound;
+    file->Ascend();
+    return 0;
 }
