@@ -99,9 +99,14 @@ int MSurface::Build(int w, int h)
     const int made = CreateSurface(w, h);
     if (made)
         return made;
-    D3DLOCKED_RECT locked;
+    D3DLOCKED_RECT locked = {};
     if (FAILED(surface->LockRect(&locked, nullptr, 0)))
         return MResultSurfaceLock;
+    if (!locked.pBits)
+    {
+        surface->UnlockRect();
+        return MResultSurfaceLock;
+    }
 
     const int bits = MGraphics::Get()->GetBitsPerPixel();
     const int rows = h < image->height ? h : image->height;

@@ -19,10 +19,15 @@ uint32_t Scale(uint32_t channel, uint32_t top) { return channel * top / 255; }
 // Every texel of level 0 becomes value (row by row with the level's pitch).
 template <class Texel> HRESULT FillLevel0(IDirect3DTexture9* texture, Texel value)
 {
-    D3DLOCKED_RECT locked;
+    D3DLOCKED_RECT locked = {};
     D3DSURFACE_DESC level;
     if (!texture || FAILED(texture->GetLevelDesc(0, &level)) || FAILED(texture->LockRect(0, &locked, nullptr, 0)))
         return E_FAIL;
+    if (!locked.pBits)
+    {
+        texture->UnlockRect(0);
+        return E_FAIL;
+    }
     BYTE* row = static_cast<BYTE*>(locked.pBits);
     for (UINT y = 0; y < level.Height; ++y, row += locked.Pitch)
         for (UINT x = 0; x < level.Width; ++x)
@@ -155,9 +160,14 @@ int MTexture::Build(int, int)
     const int made = CreateTexture(image->width, image->height, 1);
     if (made)
         return made;
-    D3DLOCKED_RECT locked;
+    D3DLOCKED_RECT locked = {};
     if (FAILED(texture->LockRect(0, &locked, nullptr, 0)))
         return MResultTextureLock;
+    if (!locked.pBits)
+    {
+        texture->UnlockRect(0);
+        return MResultTextureLock;
+    }
     D3DSURFACE_DESC level;
     texture->GetLevelDesc(0, &level);
 
@@ -252,8 +262,13 @@ HRESULT MTexture::Fill16(WORD colour) { return FillLevel0(texture, colour); }
 
 void* MTexture::Lock(const RECT* area, int* pitch, int level)
 {
-    D3DLOCKED_RECT locked;
-    const HRESULT hr = texture ? texture->LockRect(level, &locked, area, 0) : E_FAIL;
+    D3DLOCKED_RECT locked = {};
+    HRESULT hr = texture ? texture->LockRect(level, &locked, area, 0) : E_FAIL;
+    if (SUCCEEDED(hr) && !locked.pBits)
+    {
+        texture->UnlockRect(level);
+        hr = E_POINTER;
+    }
     if (FAILED(hr))
     {
         TraceFailure("MTexture::Lock failed %s.\n", hr);

@@ -4,37 +4,39 @@
 #include "MResult.h"
 #include "MTextFont.h"
 
-#include "FontTestDevice.h"
+#include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 namespace
 {
-const D3DCOLOR ClearColour = D3DCOLOR_XRGB(0, 0, 0);
+const D3DCOLOR FrameBlue = D3DCOLOR_ARGB(255, 0, 0, 255); // the clear colour of every frame
 const D3DCOLOR TextColour = D3DCOLOR_ARGB(255, 255, 0, 0);
 
 // A pixel drawn mostly in the text colour.
 bool IsInk(D3DCOLOR p)
 {
-    return ((p >> 16) & 0xFF) >= 128 && ((p >> 8) & 0xFF) < 32 && (p & 0xFF) < 32;
+    return ((p >> 16) & 0xFF) >= 128 && ((p >> 8) & 0xFF) < 32;
 }
 
+// The program's device (through MGraphics) with the three fonts start-up adds.
 class FontOnDevice : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(device.Open(800, 200)) << device.Failure();
-        manager = MFontManager::Create(device.Get());
+        device.reset(new TestDevice());
+        ASSERT_EQ(device->CreateResult(), 0);
+        manager = MFontManager::Create(device->Device());
         ASSERT_NE(manager, nullptr);
-        ASSERT_EQ(manager->GetDevice(), device.Get());
-        // The fonts start-up makes.
+        ASSERT_EQ(manager->GetDevice(), device->Device());
         ASSERT_EQ(manager->AddFont("Arial", 16, 0), 0);
         ASSERT_EQ(manager->AddFont("Arial", 20, MTextFont::FlagBold), 0);
         ASSERT_EQ(manager->AddFont("Arial", 8, MTextFont::FlagBold), 0);
@@ -42,53 +44,85 @@ protected:
 
     void TearDown() override
     {
+        // Fonts go before the device, as at shut-down.
         delete manager;
         EXPECT_EQ(MFontManager::Get()->GetFontCount(), 0) << "instance pointer kept after delete";
         delete MFontManager::Get();
+        device.reset();
     }
 
-    // Draws the text in a fresh frame and reads the back buffer back.
-    HRESULT Draw(MTextFont* font, float x, float y, const char* text)
+    // Draws the text in one frame (optionally inside the sprite batch) and
+    // reads the back buffer before the frame is presented.
+    HRESULT Draw(MTextFont* font, float x, float y, const char* text, bool inSpriteBatch = false)
     {
-        IDirect3DDevice9* d = device.Get();
-        EXPECT_EQ(d->BeginScene(), D3D_OK);
-        d->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, ClearColour, 1.0f, 0);
+        MGraphics* graphics = device->Graphics();
+        EXPECT_EQ(graphics->BeginFrame(), 0);
+        if (inSpriteBatch)
+        {
+            EXPECT_EQ(graphics->BeginSprites(), 0);
+        }
         const HRESULT hr = font->DrawString(x, y, 0.5f, TextColour, text, 0);
-        d->EndScene();
-        EXPECT_TRUE(device.ReadBack(&pixels)) << device.Failure();
+        if (inSpriteBatch)
+        {
+            EXPECT_EQ(graphics->EndSprites(), 0);
+        }
+        snapshot = ReadBackBuffer(device->Device());
+        EXPECT_EQ(snapshot.result, S_OK);
+        graphics->EndFrame();
         return hr;
     }
 
     int InkIn(const RECT& r) const
     {
         int count = 0;
-        for (LONG y = std::max(0L, r.top); y < std::min<LONG>(r.bottom, device.Height()); ++y)
-            for (LONG x = std::max(0L, r.left); x < std::min<LONG>(r.right, device.Width()); ++x)
-                count += IsInk(pixels[static_cast<size_t>(y) * device.Width() + x]);
+        for (LONG y = std::max(0L, r.top); y < std::min<LONG>(r.bottom, snapshot.height); ++y)
+            for (LONG x = std::max(0L, r.left); x < std::min<LONG>(r.right, snapshot.width); ++x)
+                count += IsInk(snapshot.At(x, y));
         return count;
     }
 
-    // Every pixel outside r is still the clear colour.
+    // Every pixel outside r is still the frame's blue.
     bool ClearOutside(const RECT& r, std::string* where) const
     {
-        for (int y = 0; y < device.Height(); ++y)
-            for (int x = 0; x < device.Width(); ++x)
+        for (int y = 0; y < snapshot.height; ++y)
+            for (int x = 0; x < snapshot.width; ++x)
             {
                 const POINT pt = {x, y};
-                if (!PtInRect(&r, pt) && (pixels[static_cast<size_t>(y) * device.Width() + x] & 0xFFFFFF) != (ClearColour & 0xFFFFFF))
+                if (!PtInRect(&r, pt) && snapshot.At(x, y) != FrameBlue)
                 {
                     *where = std::to_string(x) + "," + std::to_string(y);
                     return false;
                 }
             }
-        return true;
+        return !snapshot.pixels.empty();
     }
 
-    FontTestDevice device;
+    // A device reset as MGraphics makes one when the device comes back.
+    HRESULT ResetDevice()
+    {
+        IDirect3DSwapChain9* chain = nullptr;
+        D3DPRESENT_PARAMETERS params;
+        HRESULT hr = device->Device()->GetSwapChain(0, &chain);
+        if (SUCCEEDED(hr))
+        {
+            hr = chain->GetPresentParameters(&params);
+            chain->Release();
+        }
+        if (FAILED(hr))
+            return hr;
+        device->Graphics()->GetSprite()->OnLostDevice();
+        hr = device->Device()->Reset(&params);
+        device->Graphics()->GetSprite()->OnResetDevice();
+        device->Graphics()->SetupRenderStates();
+        return hr;
+    }
+
+    std::unique_ptr<TestDevice> device;
     MFontManager* manager = nullptr;
-    std::vector<D3DCOLOR> pixels;
+    BackBufferPixels snapshot;
 };
 
+// Drawn on its own and inside the scene's sprite batch, as captions are.
 TEST_F(FontOnDevice, StringIsDrawnInsideItsExtent)
 {
     MTextFont* font = manager->GetFont(0);
@@ -98,13 +132,17 @@ TEST_F(FontOnDevice, StringIsDrawnInsideItsExtent)
     ASSERT_EQ(font->GetTextExtent(text, &size), S_OK);
     ASSERT_GT(size.cx, 60);
 
-    ASSERT_EQ(Draw(font, 40.0f, 30.0f, text), S_OK);
-    const RECT box = {40, 30, 40 + size.cx, 30 + size.cy};
-    EXPECT_GT(InkIn(box), size.cx);
-    RECT margin = box;
-    InflateRect(&margin, 1, 1);
-    std::string where;
-    EXPECT_TRUE(ClearOutside(margin, &where)) << "drawn outside the text at " << where;
+    for (bool inSpriteBatch : {false, true})
+    {
+        SCOPED_TRACE(inSpriteBatch ? "in the sprite batch" : "alone");
+        ASSERT_EQ(Draw(font, 40.0f, 30.0f, text, inSpriteBatch), S_OK);
+        const RECT box = {40, 30, 40 + size.cx, 30 + size.cy};
+        EXPECT_GT(InkIn(box), size.cx);
+        RECT margin = box;
+        InflateRect(&margin, 1, 1);
+        std::string where;
+        EXPECT_TRUE(ClearOutside(margin, &where)) << "drawn outside the text at " << where;
+    }
 }
 
 // Each glyph lands where the extents of the text before it say: spaces
@@ -129,7 +167,7 @@ TEST_F(FontOnDevice, GlyphsLandWhereExtentsPlaceThem)
         ASSERT_EQ(Draw(font, 8.0f, 10.0f, c.text.c_str()), S_OK);
         SIZE whole;
         font->GetTextExtent(c.text.c_str(), &whole);
-        ASSERT_LE(8 + whole.cx, device.Width());
+        ASSERT_LE(8 + whole.cx, snapshot.width);
         std::string line;
         LONG top = 10;
         SIZE row;
@@ -158,7 +196,7 @@ TEST_F(FontOnDevice, GlyphsLandWhereExtentsPlaceThem)
 
 TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
 {
-    IDirect3DDevice9* d = device.Get();
+    IDirect3DDevice9* d = device->Device();
     d->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
     d->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
     d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
@@ -210,7 +248,7 @@ TEST_F(FontOnDevice, ResetBetweenInvalidateAndRestoreKeepsTextDrawing)
     EXPECT_TRUE(ClearOutside(none, &where)) << "drawn while invalid at " << where;
 
     // A reset fails while default-pool objects are alive.
-    ASSERT_EQ(device.Reset(), D3D_OK);
+    ASSERT_EQ(ResetDevice(), D3D_OK);
     ASSERT_EQ(manager->RestoreAll(), S_OK);
 
     MTextFont* font = manager->GetFont(0);
@@ -218,6 +256,30 @@ TEST_F(FontOnDevice, ResetBetweenInvalidateAndRestoreKeepsTextDrawing)
     font->GetTextExtent("Found", &size);
     ASSERT_EQ(Draw(font, 10.0f, 10.0f, "Found"), S_OK);
     const RECT box = {10, 10, 10 + size.cx, 10 + size.cy};
+    EXPECT_GT(InkIn(box), size.cx / 2);
+}
+
+// A reset refused while the fonts hold their vertex buffers leaves the device
+// waiting for a reset; the next frame makes it, with the fonts' objects
+// released before and made again after.
+TEST_F(FontOnDevice, FrameResetsTheDeviceAroundTheFonts)
+{
+    IDirect3DSwapChain9* chain = nullptr;
+    D3DPRESENT_PARAMETERS params;
+    ASSERT_EQ(device->Device()->GetSwapChain(0, &chain), D3D_OK);
+    ASSERT_EQ(chain->GetPresentParameters(&params), D3D_OK);
+    chain->Release();
+    device->Graphics()->GetSprite()->OnLostDevice();
+    EXPECT_NE(device->Device()->Reset(&params), D3D_OK);
+    device->Graphics()->GetSprite()->OnResetDevice();
+    ASSERT_EQ(device->Device()->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+
+    MTextFont* font = manager->GetFont(1);
+    SIZE size;
+    font->GetTextExtent("Back", &size);
+    ASSERT_EQ(Draw(font, 20.0f, 20.0f, "Back"), S_OK);
+    EXPECT_EQ(device->Device()->TestCooperativeLevel(), D3D_OK);
+    const RECT box = {20, 20, 20 + size.cx, 20 + size.cy};
     EXPECT_GT(InkIn(box), size.cx / 2);
 }
 

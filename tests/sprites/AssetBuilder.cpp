@@ -1,0 +1,155 @@
+#include "AssetBuilder.h"
+
+#include "CFilePath.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace spritetest
+{
+namespace
+{
+void AddLe(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+void AddBe(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+} // namespace
+
+AssetFile::AssetFile(const std::vector<EntryWriter>& entries)
+{
+    char dir[MAX_PATH];
+    char name[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    GetTempFileNameA(dir, "spr", 0, name);
+    path = name;
+
+    CFileIFF file(ChunkIdRiff, ChunkIdMmfl);
+    if (file.OpenGroup(CFilePath("", path.c_str()), 5) != 0)
+        throw std::runtime_error("cannot write " + path);
+    file.BeginChunk(ChunkIdMap);
+    file.WriteInt32(static_cast<int>(entries.size()));
+    const int table = file.Tell();
+    for (size_t i = 0; i < entries.size(); ++i)
+        file.WriteInt32(0);
+    file.EndChunk();
+    std::vector<int> offsets;
+    for (const EntryWriter& write : entries)
+    {
+        offsets.push_back(file.Tell());
+        write(file);
+    }
+    const int end = file.Tell();
+    for (size_t i = 0; i < offsets.size(); ++i)
+    {
+        file.Seek(table + 4 * static_cast<int>(i), 0);
+        file.WriteInt32(offsets[i]);
+    }
+    file.Seek(end, 0);
+    file.Close();
+}
+
+AssetFile::~AssetFile()
+{
+    DeleteFileA(path.c_str());
+}
+
+std::unique_ptr<CFileMM> AssetFile::OpenAt(int entry) const
+{
+    auto file = std::make_unique<CFileMM>();
+    if (file->Open(CFilePath("", path.c_str()), 1) != 0)
+        throw std::runtime_error("cannot read " + path);
+    file->SeekEntry(entry);
+    return file;
+}
+
+void PutChunk(CFileIFF& file, int id, const std::string& data)
+{
+    file.BeginChunk(id);
+    file.Write(data.data(), static_cast<int>(data.size()));
+    file.EndChunk();
+}
+
+void PutAnim(CFileIFF& file, const std::vector<std::string>& images)
+{
+    file.BeginChunk(ChunkIdAnim);
+    file.WriteInt32(static_cast<int>(images.size()));
+    for (const std::string& image : images)
+        PutChunk(file, ChunkIdRgba, image);
+    file.EndChunk();
+}
+
+std::string Tga32(int width, int height, int originX, int originY, const std::vector<uint32_t>& pixels)
+{
+    std::string out;
+    out += '\0'; // no image ID
+    out += '\0'; // no colour map
+    out += '\2'; // uncompressed true colour
+    AddLe(out, 0, 5);
+    AddLe(out, static_cast<uint32_t>(originX), 2);
+    AddLe(out, static_cast<uint32_t>(originY), 2);
+    AddLe(out, static_cast<uint32_t>(width), 2);
+    AddLe(out, static_cast<uint32_t>(height), 2);
+    out += static_cast<char>(32);
+    out += static_cast<char>(0x28); // top row first, 8 alpha bits
+    for (uint32_t p : pixels)
+    {
+        out += static_cast<char>((p >> 8) & 0xFF);  // B
+        out += static_cast<char>((p >> 16) & 0xFF); // G
+        out += static_cast<char>((p >> 24) & 0xFF); // R
+        out += static_cast<char>(p & 0xFF);         // A
+    }
+    return out;
+}
+
+std::string SolidTga(int width, int height, uint32_t rgba, int originX, int originY)
+{
+    return Tga32(width, height, originX, originY, std::vector<uint32_t>(static_cast<size_t>(width) * height, rgba));
+}
+
+std::string Wave16(int samples)
+{
+    std::string data;
+    for (int i = 0; i < samples; ++i)
+        AddLe(data, static_cast<uint32_t>((i % 50) * 400), 2);
+    std::string out = "RIFF";
+    AddLe(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()), 4);
+    out += "WAVEfmt ";
+    AddLe(out, 16, 4);
+    AddLe(out, 1, 2);         // PCM
+    AddLe(out, 1, 2);         // mono
+    AddLe(out, 22050, 4);     // samples per second
+    AddLe(out, 22050 * 2, 4); // bytes per second
+    AddLe(out, 2, 2);         // block align
+    AddLe(out, 16, 2);        // bits
+    out += "data";
+    AddLe(out, static_cast<uint32_t>(data.size()), 4);
+    return out + data;
+}
+
+std::string SmallMidi()
+{
+    std::string track;
+    const unsigned char events[] = {
+        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // tempo
+        0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x40, 0x00, 0x90, 0x40, 0x40, 0x60, 0x80, 0x40, 0x40,
+        0x00, 0xFF, 0x2F, 0x00, // end of track
+    };
+    track.assign(reinterpret_cast<const char*>(events), sizeof(events));
+    std::string out = "MThd";
+    AddBe(out, 6, 4);
+    AddBe(out, 0, 2);  // format 0
+    AddBe(out, 1, 2);  // one track
+    AddBe(out, 96, 2); // ticks per quarter note
+    out += "MTrk";
+    AddBe(out, static_cast<uint32_t>(track.size()), 4);
+    return out + track;
+}
+} // namespace spritetest
