@@ -259,6 +259,30 @@ TEST_F(FontOnDevice, ResetBetweenInvalidateAndRestoreKeepsTextDrawing)
     EXPECT_GT(InkIn(box), size.cx / 2);
 }
 
+// A reset refused while the fonts hold their vertex buffers leaves the device
+// waiting for a reset; the next frame makes it, with the fonts' objects
+// released before and made again after.
+TEST_F(FontOnDevice, FrameResetsTheDeviceAroundTheFonts)
+{
+    IDirect3DSwapChain9* chain = nullptr;
+    D3DPRESENT_PARAMETERS params;
+    ASSERT_EQ(device->Device()->GetSwapChain(0, &chain), D3D_OK);
+    ASSERT_EQ(chain->GetPresentParameters(&params), D3D_OK);
+    chain->Release();
+    device->Graphics()->GetSprite()->OnLostDevice();
+    EXPECT_NE(device->Device()->Reset(&params), D3D_OK);
+    device->Graphics()->GetSprite()->OnResetDevice();
+    ASSERT_EQ(device->Device()->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+
+    MTextFont* font = manager->GetFont(1);
+    SIZE size;
+    font->GetTextExtent("Back", &size);
+    ASSERT_EQ(Draw(font, 20.0f, 20.0f, "Back"), S_OK);
+    EXPECT_EQ(device->Device()->TestCooperativeLevel(), D3D_OK);
+    const RECT box = {20, 20, 20 + size.cx, 20 + size.cy};
+    EXPECT_GT(InkIn(box), size.cx / 2);
+}
+
 TEST(FontWithoutDevice, FontsAreCountedButDrawNothing)
 {
     MFontManager* manager = MFontManager::Get();
