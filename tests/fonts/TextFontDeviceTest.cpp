@@ -200,7 +200,7 @@ TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
     d->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
     d->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
     d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_ANISOTROPIC);
     d->SetTexture(0, nullptr);
 
     MTextFont* font = manager->GetFont(1);
@@ -216,7 +216,7 @@ TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
     d->GetRenderState(D3DRS_CULLMODE, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DCULL_NONE));
     d->GetSamplerState(0, D3DSAMP_MAGFILTER, &value);
-    EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR));
+    EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_ANISOTROPIC));
     IDirect3DBaseTexture9* texture = reinterpret_cast<IDirect3DBaseTexture9*>(1);
     d->GetTexture(0, &texture);
     EXPECT_EQ(texture, nullptr);
