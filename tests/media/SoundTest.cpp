@@ -122,7 +122,7 @@ TEST_F(SoundDevice, SeveralBuffersPlayTogether)
     MSound* sound = nullptr;
     ASSERT_TRUE(SUCCEEDED(manager->CreateSound(&sound, file.Open(8), DSBCAPS_CTRLVOLUME, GUID_NULL, 3)));
     for (int i = 0; i < 4; ++i) // the fourth takes one of the three playing
-        EXPECT_EQ(sound->Play(0), 0);
+        EXPECT_EQ(sound->Play(1), 0);
     EXPECT_EQ(sound->IsPlaying(), 1);
     EXPECT_EQ(sound->Stop(), 0);
     EXPECT_EQ(sound->IsPlaying(), 0);
@@ -178,7 +178,7 @@ TEST_F(SoundDevice, AssetEntriesLoadAsSoundsOrGive62)
     BSound* sound = nullptr;
     ASSERT_EQ(LoadSound(&sound, assets.file.get()), 0);
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(sound->Play(0), 0);
+    EXPECT_EQ(sound->Play(1), 0);
     EXPECT_EQ(sound->IsPlaying(), 1);
     EXPECT_EQ(sound->Stop(), 0);
 
