@@ -8,6 +8,7 @@
 #include "CNumber.h"
 #include "COptions.h"
 #include "CScore.h"
+#include "CSprite.h"
 #include "CStatus.h"
 #include "support/TestApplication.h"
 
@@ -159,6 +160,34 @@ TEST_F(GameTest, ALifeCycleFromNewGameToGameOver)
     EXPECT_TRUE(panel->HasLost());
     EXPECT_FALSE(panel->IsContinuing());
     EXPECT_FALSE(game->turnActive);
+}
+
+TEST_F(GameTest, TheIntroKeepsTheClockStoppedUntilItEnds)
+{
+    game->NewGame(1);
+    EXPECT_EQ(game->BeginIntro(), 0);
+    char none[] = "";
+    CLabelText text = {none, 4, 0, 0, nullptr, 0, 0, 0, 0};
+    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
+    game->introActor = new CActorButton(&text, &style, game, CFix(400), CFix(300), CFix(50), nullptr, 0);
+    game->introImage = new CSprite();
+    CActor* picture = game->introActor;
+    game->Suspend(0);
+    game->Resume();
+    EXPECT_FALSE(game->Panel()->clock->running);
+
+    game->EndIntro();
+    EXPECT_FALSE(game->intro);
+    EXPECT_EQ(game->introActor, nullptr);
+    EXPECT_EQ(game->introImage, nullptr);
+    EXPECT_TRUE(picture->IsKilled());
+    game->Resume();
+    EXPECT_TRUE(game->Panel()->clock->running);
+
+    EXPECT_EQ(game->SetGameOver(), 0);
+    EXPECT_TRUE(game->gameOver);
+    game->ClearGameOver();
+    EXPECT_FALSE(game->gameOver);
 }
 
 TEST_F(GameTest, TimeUpLosesOnlyAnOpenGameWithATimeLimit)

@@ -4,7 +4,7 @@ import random
 
 import draw
 import music
-from draw import (GOLD, GOLD_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, IVORY, NAVY, PARCHMENT, TEAL, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from sound import Sound
 from preview import Preview, at, hotspot

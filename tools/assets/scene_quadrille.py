@@ -5,7 +5,7 @@ import math
 
 import draw
 import music
-from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, hotspot, label
 from scene_shared import general_font, initials_card, snd_undo
