@@ -2,6 +2,7 @@
 
 #include "CActorButton.h"
 #include "CActorHotspot.h"
+#include "CFont.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "MGraphics.h"
@@ -289,6 +290,40 @@ TEST_F(ButtonPressTest, LayoutPlacesTheBoxByAlignmentAndShiftsWhenPressed)
         b->SetState(CActorButton::StatePressed);
         EXPECT_EQ(b->GetBounds().left, c.bounds.left + 2);
         EXPECT_EQ(b->GetBounds().top, c.bounds.top + 2);
+    }
+}
+
+// Digits '0' to '3' of widths 6, 7, 8 and 9 and height 12, spacing 1.
+TEST_F(ButtonPressTest, BitmapFontCaptionsAreMeasuredGlyphByGlyph)
+{
+    CFont font('0', 4, 1, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        CSprite* glyph = new CSprite();
+        glyph->width = 6 + i;
+        glyph->height = 12;
+        font.SetAt(glyph, i);
+    }
+    font.count = 4; // as read from the asset file
+    font.UpdateMetrics();
+    scene = NewScene();
+    char text[] = "0123";
+    CLabelText caption = Caption(text);
+    caption.font = &font;
+    CLabelStyle style = Style(CLabelStyle::KindLabel, 0);
+    const struct
+    {
+        int monospace, vertical;
+        int width, height;
+    } cases[] = {{0, 0, 6 + 7 + 8 + 9 + 4, 12}, {1, 0, 4 * (9 + 1), 12}, {0, 1, 9, 4 * (12 + 1)}};
+    for (const auto& c : cases)
+    {
+        font.monospace = c.monospace;
+        caption.bVertical = c.vertical;
+        CActorButton* label = new CActorButton(&caption, &style, scene, CFix(100), CFix(100), CFix(50), nullptr, 0);
+        EXPECT_EQ(label->GetTextRect().Width(), c.width) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetTextRect().Height(), c.height) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetBounds().Width(), c.width + 16);
     }
 }
 
