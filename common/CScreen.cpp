@@ -7,9 +7,42 @@
 #include "COptions.h"
 #include "CScene.h"
 #include "MGraphics.h"
+#include "MMusicManager.h"
+#include "MMusicSegment.h"
 #include "MResult.h"
 #include "MSound.h"
 #include "MSoundManager.h"
+
+namespace
+{
+// DirectMusic segment flags.
+const int MusicAtOnce = 0;
+const int MusicAtBeat = 4096;
+const int MusicDefault = 128;
+
+// Enters the chunk at the file position, which must have the given id.
+void EnterChunk(CFileMM* file, int id, int line)
+{
+    CChunkHeader header;
+    file->Descend(&header);
+    if (header.id != id)
+        throw CFileException("common/CScreen", line);
+}
+
+// Leaves the chunk with what was made: 0, or 62 (and nothing) without it.
+template <class Made>
+int LeaveChunk(CFileMM* file, bool ok, Made* made, Made** out)
+{
+    file->Ascend();
+    if (!ok || !made)
+    {
+        delete made;
+        return MResultChunkMedia;
+    }
+    *out = made;
+    return 0;
+}
+} // namespace
 
 CScreen::CScreen()
 {
@@ -70,7 +103,11 @@ void CScreen::DeleteMusic()
     MMusicSegment* old = music;
     music = nullptr;
     musicStopped = 1;
-    (void)old;
+    if (old)
+    {
+        old->Stop(MusicAtOnce);
+        delete old;
+    }
 }
 
 int CScreen::Release()
@@ -328,51 +365,80 @@ int CScreen::OnSysKeyUp(WPARAM key)
 
 // ---- music ------------------------------------------------------------------------------
 
-int CScreen::LoadMusic(CFileMM*)
+int CScreen::LoadMusic(CFileMM* file)
 {
     DeleteMusic();
-    return MResultChunkMedia;
+    EnterChunk(file, ChunkIdMidi, 546);
+    MMusicSegment* segment = nullptr;
+    MMusicManager* manager = MMusicManager::Get();
+    const int made = manager ? manager->CreateSegmentFromFile(&segment, file, 1, 1) : MResultMusicSegment;
+    // A manager that is not ready makes no segment: that is a failure too.
+    return LeaveChunk(file, made == 0, segment, &music);
 }
 
-int CScreen::PlayMusic(int)
+int CScreen::PlayMusic(int loop)
 {
+    if (!music || IsMusicOff() || !musicStopped)
+        return 0;
+    if (FAILED(music->SetRepeats(loop ? -1 : 0)) || FAILED(music->Play(MusicAtBeat, nullptr)))
+        return MResultMusicPlay;
+    musicStopped = 0;
     return 0;
 }
 
 void CScreen::PauseMusic()
 {
-    if (music)
-        musicStopped = 1;
+    if (!music)
+        return;
+    musicStopped = 1;
+    music->Stop(MusicAtOnce);
 }
 
-void CScreen::ResumeMusic() {}
+void CScreen::ResumeMusic()
+{
+    if (!music || IsMusicOff())
+        return;
+    if (music->IsPlaying() != 1 && SUCCEEDED(music->Play(MusicDefault, nullptr)))
+        musicStopped = 0;
+}
 
-void CScreen::ToggleMusicPause() {}
+void CScreen::ToggleMusicPause()
+{
+    if (!music || IsMusicOff())
+        return;
+    if (!musicStopped)
+    {
+        music->Stop(MusicAtOnce);
+        musicStopped = 1;
+    }
+    else if (SUCCEEDED(music->Play(MusicDefault, nullptr)))
+    {
+        musicStopped = 0;
+    }
+}
 
 void CScreen::StopMusic()
 {
+    if (!music)
+        return;
+    music->Stop(MusicAtBeat);
     musicStopped = 1;
 }
 
-void CScreen::SetMusicVolume(float) {}
+void CScreen::SetMusicVolume(float volume)
+{
+    if (music)
+        music->SetVolume(volume);
+}
+
+// ---- sounds -----------------------------------------------------------------------------
 
 int LoadSound(BSound** out, CFileMM* file)
 {
-    CChunkHeader header;
-    file->Descend(&header);
-    if (header.id != ChunkIdWave)
-        throw CFileException("common/CScreen", 491);
+    EnterChunk(file, ChunkIdWave, 491);
     MSound* sound = nullptr;
     MSoundManager* manager = MSoundManager::Get();
     const HRESULT made = manager ? manager->CreateSound(&sound, file->GetHandle(), 128, GUID_NULL, 1) : E_FAIL;
     // A success code other than S_OK still made the sound.
-    if (FAILED(made) || !sound)
-    {
-        delete sound;
-        file->Ascend();
-        return MResultChunkMedia;
-    }
-    *out = sound;
-    file->Ascend();
-    return 0;
+    return LeaveChunk<BSound>(file, SUCCEEDED(made), sound, out);
 }

@@ -67,13 +67,22 @@ public:
     void GetSceneOriginY(CFix* out) const;
     void SetupCursor();
 
-    // Music of the current segment; see the .cpp for each rule.
+    // Drops the current music, then makes a segment from the 'midi' chunk
+    // at the file position: 0, or 62 and no music. Another chunk raises
+    // CFileException.
     int LoadMusic(CFileMM* file);
+    // Nothing starts the music while the Music option is -1.
+    // Plays stopped music at the next beat, looping or once; 71 on failure.
     int PlayMusic(int loop);
+    // Stops at once (minimise, deactivation).
     void PauseMusic();
+    // Plays again unless it is playing.
     void ResumeMusic();
+    // The Pause key: stops playing music at once, plays stopped music.
     void ToggleMusicPause();
+    // Stops at the next beat; scenes call it before they end.
     void StopMusic();
+    // 0..1, for all music.
     void SetMusicVolume(float volume);
 
     int IsMinimised() const { return minimised; }

@@ -52,6 +52,15 @@ CSprite::CSprite(CFileMM* file, int mode)
         canvas = surface;
         Trace("Address of pSurface is 0x%X.\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(surface)));
     }
+    if (canvas && canvas->GetResult() != 0)
+    {
+        // A refused picture leaves no image behind, not one without pixels.
+        delete texture;
+        delete surface;
+        texture = nullptr;
+        surface = nullptr;
+        canvas = nullptr;
+    }
     if (canvas)
     {
         width = canvas->GetWidth();

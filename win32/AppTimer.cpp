@@ -5,13 +5,13 @@
 
 namespace
 {
+// Times are counter values: the performance counter's, or without one the
+// multimedia timer's milliseconds (a counter of frequency 1000).
 struct ClockState
 {
     bool decided = false;
     bool counterUsable = false;
     long long frequency = 0;
-    // Counter values with the performance counter, seconds without it.
-    double baseTime = 0, stopTime = 0, lastElapsed = 0;
     long long baseCount = 0, stopCount = 0, lastCount = 0;
     bool stopped = false;
     const long long* manualCounter = nullptr;
@@ -35,19 +35,27 @@ void DecideSource()
         clock.counterUsable = true;
         clock.frequency = frequency.QuadPart;
     }
+    else
+    {
+        clock.frequency = 1000;
+    }
 }
 
 long long ReadCounter()
 {
     if (clock.manualCounter)
         return *clock.manualCounter;
+    if (!clock.counterUsable)
+        return timeGetTime();
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     return now.QuadPart;
 }
+} // namespace
 
-double CounterTimer(MTimerCommand command)
+double AppTimer(MTimerCommand command)
 {
+    DecideSource();
     const bool useStopTime = clock.stopped && command != TimerStart && command != TimerAbsolute;
     const long long current = useStopTime ? clock.stopCount : ReadCounter();
     const double frequency = static_cast<double>(clock.frequency);
@@ -72,6 +80,7 @@ double CounterTimer(MTimerCommand command)
         clock.stopped = true;
         return 0;
     case TimerAdvance:
+        // A stopped clock moves on by a tenth of a second.
         clock.stopCount += clock.frequency / 10;
         return 0;
     case TimerAbsolute:
@@ -86,54 +95,6 @@ double CounterTimer(MTimerCommand command)
     }
     }
     return -1;
-}
-
-double FallbackTimer(MTimerCommand command)
-{
-    const bool useStopTime = clock.stopped && command != TimerStart && command != TimerAbsolute;
-    const double current = useStopTime ? clock.stopTime : timeGetTime() * 0.001;
-    switch (command)
-    {
-    case TimerReset:
-        clock.baseTime = current;
-        clock.stopTime = 0;
-        clock.stopped = false;
-        clock.lastElapsed = current;
-        return 0;
-    case TimerStart:
-        if (clock.stopped)
-            clock.baseTime += current - clock.stopTime;
-        clock.stopTime = 0;
-        clock.stopped = false;
-        clock.lastElapsed = current;
-        return 0;
-    case TimerStop:
-        clock.stopTime = current;
-        clock.lastElapsed = current;
-        clock.stopped = true;
-        return 0;
-    case TimerAdvance:
-        clock.stopTime += 0.1;
-        return 0;
-    case TimerAbsolute:
-        return current;
-    case TimerAppTime:
-        return current - clock.baseTime;
-    case TimerElapsed:
-    {
-        const double elapsed = current - clock.lastElapsed;
-        clock.lastElapsed = current;
-        return elapsed;
-    }
-    }
-    return -1;
-}
-} // namespace
-
-double AppTimer(MTimerCommand command)
-{
-    DecideSource();
-    return clock.counterUsable ? CounterTimer(command) : FallbackTimer(command);
 }
 
 void AppTimerUseManualClock(const long long* counter, long long frequency)

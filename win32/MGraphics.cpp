@@ -1,6 +1,7 @@
 #include "MGraphics.h"
 
 #include "MResult.h"
+#include "Trace.h"
 
 #include <cfloat>
 #include <cmath>
@@ -61,6 +62,7 @@ MGraphics* MGraphics::Get()
     if (!instance)
     {
         instance = new (std::nothrow) MGraphics();
+        Trace("Size of pGraphics object = %d.\n", static_cast<int>(sizeof(MGraphics)));
         if (instance)
             instance->CreateD3D(nullptr);
     }
@@ -71,6 +73,7 @@ MGraphics* MGraphics::Create(HWND boundWindow)
 {
     delete instance;
     instance = new (std::nothrow) MGraphics();
+    Trace("Size of pGraphics object = %d.\n", static_cast<int>(sizeof(MGraphics)));
     if (instance)
         instance->CreateD3D(boundWindow);
     return instance;
@@ -158,6 +161,7 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
     SetupRenderStates();
     ReadBackBufferSize();
     Release(sprite);
+    Trace("Address of pDevice is 0x%X.\n", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(device)));
     if (FAILED(D3DXCreateSprite(device, &sprite)))
     {
         sprite = nullptr;

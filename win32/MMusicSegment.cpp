@@ -4,6 +4,12 @@ MMusicSegment::MMusicSegment(IDirectMusicPerformance8* performance, IDirectMusic
                              IDirectMusicSegment8* segment)
     : segment(segment), loader(loader), performance(performance), audioPath(nullptr), downloaded(0)
 {
+    // The screen deletes its music after the manager at shut-down: the
+    // segment keeps the loader and the performance alive until then.
+    if (loader)
+        loader->AddRef();
+    if (performance)
+        performance->AddRef();
     IUnknown* config = nullptr;
     if (segment && SUCCEEDED(segment->GetAudioPathConfig(&config)) && config)
     {
@@ -32,6 +38,10 @@ MMusicSegment::~MMusicSegment()
         audioPath->Release();
     if (segment)
         segment->Release();
+    if (loader)
+        loader->Release();
+    if (performance)
+        performance->Release();
 }
 
 HRESULT MMusicSegment::Play(DWORD flags, IDirectMusicAudioPath* path)

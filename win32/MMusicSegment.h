@@ -8,7 +8,8 @@
 class MMusicSegment
 {
 public:
-    // Takes the segment; the performance and the loader stay their owner's.
+    // Takes the segment; holds references to the manager's performance and
+    // loader, so it may outlive the manager.
     // A segment with an audio-path configuration gets an active path of its own.
     MMusicSegment(IDirectMusicPerformance8* performance, IDirectMusicLoader8* loader, IDirectMusicSegment8* segment);
     ~MMusicSegment();

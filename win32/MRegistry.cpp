@@ -1,6 +1,7 @@
 #include "MRegistry.h"
 
 #include "MApplication.h"
+#include "Trace.h"
 
 #include <cstring>
 #include <new>
@@ -31,7 +32,10 @@ void CopyDefault(char* out, const char* def, int size)
 MRegistry* MRegistry::Get(HKEY root)
 {
     if (!instance)
+    {
         instance = new (std::nothrow) MRegistry(root);
+        Trace("Size of pRegistry object = %d.\n", static_cast<int>(sizeof(MRegistry)));
+    }
     return instance;
 }
 

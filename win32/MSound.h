@@ -1,25 +1,6 @@
 #pragma once
 
-#if __has_include("BSound.h")
 #include "BSound.h"
-#else
-// The engine's sound base (its own header takes its place once it is in the
-// tree): operations in slot order.
-class BSound
-{
-public:
-    virtual int SpareHook() { return 0; }
-    virtual int IsPlaying() = 0;
-    virtual int Play(int loop) = 0;
-    virtual int Stop() = 0;
-    virtual int Pause() = 0;
-    virtual int Resume() = 0;
-    virtual int TogglePause() = 0;
-    virtual int GetVolume() = 0;
-    virtual int SetVolume(float volume) = 0;
-    virtual ~BSound() {}
-};
-#endif
 
 #include <windows.h>
 #include <mmsystem.h>

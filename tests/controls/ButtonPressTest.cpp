@@ -2,8 +2,13 @@
 
 #include "CActorButton.h"
 #include "CActorHotspot.h"
+#include "CFont.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
 #include "MGraphics.h"
 #include "support/TestWindow.h"
+
+#include <memory>
 
 namespace
 {
@@ -91,6 +96,62 @@ TEST_F(ButtonPressTest, DisabledOrSingleImagePushIgnoresPresses)
     Press(100, 100);
     Release(100, 100);
     EXPECT_EQ(plain->GetState(), CActorButton::StateUp);
+    EXPECT_EQ(Take(), (Log{}));
+}
+
+// Frame images of 40 x 20 pixels whose origin is (-20, -10): the button is
+// centred on its position.
+class FramedButtonTest : public ButtonPressTest
+{
+protected:
+    CActorButton* Framed(int images, int base = 0)
+    {
+        frames.reset(new CSpriteArray(images));
+        for (int i = 0; i < images; ++i)
+        {
+            CSprite* image = new CSprite();
+            image->width = 40;
+            image->height = 20;
+            image->originX = -20;
+            image->originY = -10;
+            frames->SetAt(image, i);
+        }
+        frames->count = static_cast<short>(images);
+        scene = NewScene();
+        CLabelText text = Caption(name);
+        CLabelStyle style = Style(CLabelStyle::KindPush, 13);
+        return new CActorButton(&text, &style, scene, CFix(100), CFix(100), CFix(100), frames.get(), base);
+    }
+    void TearDown() override
+    {
+        ButtonPressTest::TearDown();
+        frames.reset();
+    }
+
+    std::unique_ptr<CSpriteArray> frames;
+};
+
+TEST_F(FramedButtonTest, PushShowsThePressedImageOfItsBase)
+{
+    CActorButton* button = Framed(4, 2);
+    EXPECT_EQ(button->GetStateCount(), 4);
+    EXPECT_EQ(button->GetImage(), frames->GetAt(2));
+    EXPECT_EQ(button->GetBounds().left, 80);
+    EXPECT_EQ(button->GetBounds().bottom, 110);
+    Press(81, 91);
+    EXPECT_EQ(button->GetImage(), frames->GetAt(3));
+    Release(81, 91);
+    EXPECT_EQ(button->GetImage(), frames->GetAt(2));
+    EXPECT_EQ(Take(), (Log{"down 13", "up 13"}));
+}
+
+TEST_F(FramedButtonTest, PushWithASingleImageIgnoresPresses)
+{
+    CActorButton* button = Framed(1);
+    Press(100, 100);
+    Release(100, 100);
+    EXPECT_EQ(button->GetState(), CActorButton::StateUp);
+    EXPECT_EQ(CScene::GetCaptureActor(), nullptr);
     EXPECT_EQ(Take(), (Log{}));
 }
 
@@ -229,6 +290,40 @@ TEST_F(ButtonPressTest, LayoutPlacesTheBoxByAlignmentAndShiftsWhenPressed)
         b->SetState(CActorButton::StatePressed);
         EXPECT_EQ(b->GetBounds().left, c.bounds.left + 2);
         EXPECT_EQ(b->GetBounds().top, c.bounds.top + 2);
+    }
+}
+
+// Digits '0' to '3' of widths 6, 7, 8 and 9 and height 12, spacing 1.
+TEST_F(ButtonPressTest, BitmapFontCaptionsAreMeasuredGlyphByGlyph)
+{
+    CFont font('0', 4, 1, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        CSprite* glyph = new CSprite();
+        glyph->width = 6 + i;
+        glyph->height = 12;
+        font.SetAt(glyph, i);
+    }
+    font.count = 4; // as read from the asset file
+    font.UpdateMetrics();
+    scene = NewScene();
+    char text[] = "0123";
+    CLabelText caption = Caption(text);
+    caption.font = &font;
+    CLabelStyle style = Style(CLabelStyle::KindLabel, 0);
+    const struct
+    {
+        int monospace, vertical;
+        int width, height;
+    } cases[] = {{0, 0, 6 + 7 + 8 + 9 + 4, 12}, {1, 0, 4 * (9 + 1), 12}, {0, 1, 9, 4 * (12 + 1)}};
+    for (const auto& c : cases)
+    {
+        font.monospace = c.monospace;
+        caption.bVertical = c.vertical;
+        CActorButton* label = new CActorButton(&caption, &style, scene, CFix(100), CFix(100), CFix(50), nullptr, 0);
+        EXPECT_EQ(label->GetTextRect().Width(), c.width) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetTextRect().Height(), c.height) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetBounds().Width(), c.width + 16);
     }
 }
 

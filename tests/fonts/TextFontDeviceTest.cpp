@@ -200,7 +200,7 @@ TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
     d->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
     d->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
     d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_ANISOTROPIC);
     d->SetTexture(0, nullptr);
 
     MTextFont* font = manager->GetFont(1);
@@ -216,7 +216,7 @@ TEST_F(FontOnDevice, DrawingLeavesTheDeviceStatesAsItFoundThem)
     d->GetRenderState(D3DRS_CULLMODE, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DCULL_NONE));
     d->GetSamplerState(0, D3DSAMP_MAGFILTER, &value);
-    EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR));
+    EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_ANISOTROPIC));
     IDirect3DBaseTexture9* texture = reinterpret_cast<IDirect3DBaseTexture9*>(1);
     d->GetTexture(0, &texture);
     EXPECT_EQ(texture, nullptr);
@@ -256,6 +256,30 @@ TEST_F(FontOnDevice, ResetBetweenInvalidateAndRestoreKeepsTextDrawing)
     font->GetTextExtent("Found", &size);
     ASSERT_EQ(Draw(font, 10.0f, 10.0f, "Found"), S_OK);
     const RECT box = {10, 10, 10 + size.cx, 10 + size.cy};
+    EXPECT_GT(InkIn(box), size.cx / 2);
+}
+
+// A reset refused while the fonts hold their vertex buffers leaves the device
+// waiting for a reset; the next frame makes it, with the fonts' objects
+// released before and made again after.
+TEST_F(FontOnDevice, FrameResetsTheDeviceAroundTheFonts)
+{
+    IDirect3DSwapChain9* chain = nullptr;
+    D3DPRESENT_PARAMETERS params;
+    ASSERT_EQ(device->Device()->GetSwapChain(0, &chain), D3D_OK);
+    ASSERT_EQ(chain->GetPresentParameters(&params), D3D_OK);
+    chain->Release();
+    device->Graphics()->GetSprite()->OnLostDevice();
+    EXPECT_NE(device->Device()->Reset(&params), D3D_OK);
+    device->Graphics()->GetSprite()->OnResetDevice();
+    ASSERT_EQ(device->Device()->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+
+    MTextFont* font = manager->GetFont(1);
+    SIZE size;
+    font->GetTextExtent("Back", &size);
+    ASSERT_EQ(Draw(font, 20.0f, 20.0f, "Back"), S_OK);
+    EXPECT_EQ(device->Device()->TestCooperativeLevel(), D3D_OK);
+    const RECT box = {20, 20, 20 + size.cx, 20 + size.cy};
     EXPECT_GT(InkIn(box), size.cx / 2);
 }
 

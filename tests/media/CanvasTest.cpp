@@ -143,6 +143,30 @@ TEST_F(CanvasOnDevice, SurfaceFromAChunkIsInTheBackBufferFormat)
     surface.GetSurface()->UnlockRect();
 }
 
+TEST_F(CanvasOnDevice, SurfaceOfAnotherSizeTakesWhatOfThePictureFits)
+{
+    const struct
+    {
+        int width;
+        int height;
+    } sizes[] = {{8, 8}, {2, 1}};
+    for (const auto& size : sizes)
+    {
+        ChunkFile chunks({{ChunkIdRgba, SmallPicture()}});
+        chunks.Descend();
+        MSurface surface(chunks.file.get(), D3DFMT_X8R8G8B8, size.width, size.height);
+        ASSERT_EQ(surface.GetResult(), 0);
+        EXPECT_EQ(surface.GetFormat(), D3DFMT_X8R8G8B8);
+        EXPECT_EQ(surface.GetWidth(), size.width);
+        EXPECT_EQ(surface.GetHeight(), size.height);
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(surface.GetSurface()->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+        EXPECT_EQ(Texel(locked.pBits, locked.Pitch, 0, 0), expectedTop[0]);
+        EXPECT_EQ(Texel(locked.pBits, locked.Pitch, 1, 0), expectedTop[1]);
+        surface.GetSurface()->UnlockRect();
+    }
+}
+
 TEST_F(CanvasOnDevice, RefusedPictureMakesNoDeviceObject)
 {
     ChunkFile chunks({{ChunkIdRgba, RefusedPicture()}, {ChunkIdRgba, RefusedPicture()}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CFileIFF.h"
+#include "CFileMM.h"
 #include "CFilePath.h"
 
 #include <windows.h>
@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-// A chunk file of the asset container's kind written with the engine's own
-// chunk writer, then opened for reading at its first chunk.
+// An asset container written with the engine's own chunk writer: the 'map '
+// chunk lists one entry per chunk, then the chunks follow. Opened for
+// reading, it stands at the first chunk.
 class ChunkFile
 {
 public:
@@ -19,21 +20,37 @@ public:
 
     explicit ChunkFile(const std::vector<Chunk>& chunks)
     {
+        char dir[MAX_PATH];
         char name[MAX_PATH];
         GetTempPathA(MAX_PATH, dir);
         GetTempFileNameA(dir, "kmc", 0, name);
         path = name;
         CFileIFF out(ChunkIdRiff, ChunkIdMmfl);
         out.OpenGroup(CFilePath("", name), 5);
+        out.BeginChunk(ChunkIdMap);
+        out.WriteInt32(static_cast<int>(chunks.size()));
+        const int table = out.Tell();
+        for (size_t i = 0; i < chunks.size(); ++i)
+            out.WriteInt32(0);
+        out.EndChunk();
+        std::vector<int> offsets;
         for (const Chunk& chunk : chunks)
         {
+            offsets.push_back(out.Tell());
             out.BeginChunk(chunk.first);
             out.Write(chunk.second.data(), static_cast<int>(chunk.second.size()));
             out.EndChunk();
         }
+        const int end = out.Tell();
+        for (size_t i = 0; i < offsets.size(); ++i)
+        {
+            out.Seek(table + 4 * static_cast<int>(i), 0);
+            out.WriteInt32(offsets[i]);
+        }
+        out.Seek(end, 0);
         out.Close();
-        file.reset(new CFileIFF(ChunkIdRiff, ChunkIdMmfl));
-        file->OpenGroup(CFilePath("", name), 1);
+        file.reset(new CFileMM());
+        file->Open(CFilePath("", name), 1);
     }
     ~ChunkFile()
     {
@@ -48,9 +65,6 @@ public:
         return header.id;
     }
 
-    std::unique_ptr<CFileIFF> file;
+    std::unique_ptr<CFileMM> file;
     std::string path;
-
-private:
-    char dir[MAX_PATH];
 };

@@ -179,6 +179,20 @@ TEST_F(MusicOnDirectSound, MidiChunkBecomesASegmentOrCleanlyNone)
     }
 }
 
+TEST_F(MusicOnDirectSound, SegmentMayOutliveItsManager)
+{
+    ChunkFile file({{ChunkIdMidi, MidiFile()}});
+    file.Descend();
+    MMusicSegment* segment = nullptr;
+    if (manager->CreateSegmentFromFile(&segment, file.file.get(), 1, 1) != 0)
+        GTEST_SKIP() << "no MIDI segments here";
+    EXPECT_TRUE(SUCCEEDED(segment->Play(0, nullptr)));
+    // Shut-down order: the managers go first, the screen's music after them.
+    delete MMusicManager::Get();
+    segment->Stop(0);
+    delete segment;
+}
+
 TEST_F(MusicOnDirectSound, VolumeIsThePerformanceMasterVolume)
 {
     if (!manager->IsReady())

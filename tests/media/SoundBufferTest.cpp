@@ -239,6 +239,23 @@ TEST_F(FakeSound, VolumeSetsTheFirstBuffer)
     EXPECT_EQ(sound->GetVolume(), -666);
 }
 
+TEST(SoundBuffers, PlayTakesTheFirstBufferThatIsNotPlaying)
+{
+    FakeBuffer first(4), second(4), third(4);
+    MSound sound(new IDirectSoundBuffer* [3] { &first, &second, &third }, 4, 3, nullptr);
+    first.playing = true;
+    EXPECT_EQ(sound.GetFreeBuffer(), &second);
+    EXPECT_EQ(sound.Play(0), 0);
+    EXPECT_TRUE(second.playing);
+    EXPECT_FALSE(third.playing);
+    EXPECT_EQ(sound.GetFreeBuffer(), &third);
+    third.playing = true;
+    IDirectSoundBuffer* any = sound.GetFreeBuffer(); // all busy: one of them
+    EXPECT_TRUE(any == &first || any == &second || any == &third);
+    EXPECT_EQ(sound.Stop(), 0);
+    EXPECT_FALSE(first.playing || second.playing || third.playing);
+}
+
 TEST(SoundWithoutBuffers, ReturnsItsCodes)
 {
     MSound sound(nullptr, 0, 0, nullptr);

@@ -1,3 +1,5 @@
+#include "CScreen.h"
+#include "ChunkFile.h"
 #include "MediaFiles.h"
 #include "MSound.h"
 #include "MSoundManager.h"
@@ -120,7 +122,7 @@ TEST_F(SoundDevice, SeveralBuffersPlayTogether)
     MSound* sound = nullptr;
     ASSERT_TRUE(SUCCEEDED(manager->CreateSound(&sound, file.Open(8), DSBCAPS_CTRLVOLUME, GUID_NULL, 3)));
     for (int i = 0; i < 4; ++i) // the fourth takes one of the three playing
-        EXPECT_EQ(sound->Play(0), 0);
+        EXPECT_EQ(sound->Play(1), 0);
     EXPECT_EQ(sound->IsPlaying(), 1);
     EXPECT_EQ(sound->Stop(), 0);
     EXPECT_EQ(sound->IsPlaying(), 0);
@@ -162,6 +164,35 @@ TEST_F(SoundDevice, DeletingASoundLeavesTheFileOpen)
     ASSERT_EQ(mmioSeek(handle, 8 + 44 + 1000, SEEK_SET), static_cast<LONG>(8 + 44 + 1000));
     ASSERT_EQ(mmioRead(handle, tail, 4), 4);
     EXPECT_EQ(std::string(tail, 4), "tail");
+}
+
+TEST_F(SoundDevice, AssetEntriesLoadAsSoundsOrGive62)
+{
+    std::vector<unsigned char> notWave;
+    media_test::Append(notWave, "RIFF\x04\0\0\0AVI ", 12);
+    ChunkFile assets({{ChunkIdWave, WaveBytes(2, 22050, 16, QuarterSecond())},
+                      {ChunkIdWave, notWave},
+                      {ChunkIdRgba, std::vector<unsigned char>(6, 1)}});
+
+    ASSERT_EQ(assets.file->SeekEntry(0), 0);
+    BSound* sound = nullptr;
+    ASSERT_EQ(LoadSound(&sound, assets.file.get()), 0);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->Play(1), 0);
+    EXPECT_EQ(sound->IsPlaying(), 1);
+    EXPECT_EQ(sound->Stop(), 0);
+
+    assets.file->SeekEntry(1);
+    BSound* refused = nullptr;
+    EXPECT_EQ(LoadSound(&refused, assets.file.get()), 62);
+    EXPECT_EQ(refused, nullptr);
+
+    // The asset file goes on working, while the sound lives and after it.
+    assets.file->SeekEntry(2);
+    EXPECT_EQ(assets.Descend(), ChunkIdRgba);
+    delete sound;
+    assets.file->SeekEntry(0);
+    EXPECT_EQ(assets.Descend(), ChunkIdWave);
 }
 
 TEST(SoundManager, RefusesWithoutDirectSoundOrArguments)

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "CFileMM.h"
+#include "MGraphics.h"
 #include "MWindow.h"
 
 #include <memory>
@@ -214,6 +215,23 @@ TEST_F(ScreenTest, MessagesBeforeTheFirstSceneAndTheDeviceAreHarmless)
     EXPECT_EQ(screen.IsActive(), 1);
     screen.OnIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"menu draw", "menu tick"}));
+
+    // A scene but no Direct3D device: frames are skipped, messages still
+    // reach the scene, and the close box ends it as usual.
+    CFrameDevice::Install(nullptr);
+    ASSERT_EQ(MGraphics::Instance(), nullptr);
+    log.clear();
+    for (UINT message : messages)
+        if (message != WM_CLOSE)
+            SendMessageA(window, message, 'A', MAKELPARAM(10, 10));
+    screen.OnIdle();
+    EXPECT_FALSE(MWindow::HasPendingException());
+    EXPECT_EQ(Count("menu left down 10,10"), 1);
+    EXPECT_EQ(Count("menu draw"), 0);
+    EXPECT_EQ(Count("menu tick"), 1);
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(screen.endPending, 1);
+    EXPECT_EQ(screen.pendingResult, 99);
 
     DestroyWindow(window);
     UnregisterClassA(screen.GetWindowClassName(), GetModuleHandleA(nullptr));

@@ -292,3 +292,30 @@ TEST_F(SpriteDeviceTest, LoadersRefuseTheWrongChunk)
     }
 }
 } // namespace
+
+TEST_F(SpriteDeviceTest, RefusedPictureLeavesNoImageAndTheNextItemStillLoads)
+{
+    // A colour-mapped TGA (type 1) is refused by the decoder.
+    std::string refused(18, '\0');
+    refused[2] = 1;
+    refused[12] = 2;
+    refused[14] = 2;
+    refused[16] = 8;
+    refused += std::string(4, '\x01');
+    AssetFile assets({[&](CFileIFF& f) {
+        PutChunk(f, ChunkIdRgba, refused);
+        PutChunk(f, ChunkIdRgba, SolidTga(3, 5, 0xFFFFFFFF));
+    }});
+    for (int asTexture : {1, 0})
+    {
+        auto file = assets.OpenAt(0);
+        std::unique_ptr<CSprite> bad(LoadSprite(file.get(), asTexture));
+        EXPECT_EQ(bad->texture, nullptr);
+        EXPECT_EQ(bad->surface, nullptr);
+        EXPECT_EQ(bad->width, 0);
+        EXPECT_EQ(bad->IsTransparentAt(0, 0, 0, 0), 0);
+        std::unique_ptr<CSprite> good(LoadSprite(file.get(), asTexture));
+        EXPECT_EQ(good->width, 3);
+        EXPECT_EQ(good->height, 5);
+    }
+}

@@ -188,6 +188,11 @@ TEST_F(OpenDialogTest, FilterIsSplitAtItsLastCharacter)
     MOpenDialog open(0);
     open.SetFilter((std::string(62, 'a') + "|bbbbbbbbbb|").c_str());
     EXPECT_EQ(std::string(open.GetFilter()), std::string(62, 'a'));
+
+    // From the string table: split the same way; a missing string is an error.
+    EXPECT_EQ(open.LoadFilter(1), 0);
+    EXPECT_STREQ(open.GetFilter(), "Kestrov");
+    EXPECT_EQ(open.LoadFilter(9999), 2);
 }
 
 TEST_F(OpenDialogTest, RecordAndFlagsForOpenAndSave)

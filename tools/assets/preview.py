@@ -1,7 +1,6 @@
 """Scene previews for the contact sheet: a scene's pictures put where its
 actors stand, so backgrounds, buttons and captions can be checked against
 the layout. Each scene module may list PREVIEWS = [Preview(...), ...]."""
-import cairo
 
 import draw
 

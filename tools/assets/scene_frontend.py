@@ -4,7 +4,7 @@ import random
 
 import draw
 import music
-from draw import (GOLD, GOLD_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, IVORY, NAVY, PARCHMENT, TEAL, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from sound import Sound
 from preview import Preview, at, hotspot
@@ -142,7 +142,9 @@ def menu_background():
         ctx.arc(l + 20, t + band / 2 + 1, 11, 0, 2 * math.pi)
         ctx.fill()
         text(ctx, l + 20, t + band / 2 + 6.5, key, 15, IVORY, True, 'centre')
-        text(ctx, (l + r) / 2 + 8, t + band / 2 + 7, title, 19, NAVY, True, 'centre')
+        draw.font(ctx, 19, True)
+        size = min(19, 19 * (r - l - 52) / draw.text_width(ctx, title))
+        text(ctx, (l + r) / 2 + 10, t + band / 2 + 7, title, size, NAVY, True, 'centre')
         ax, ay, aw, ah = hx + 10, hy + 8, HIGHLIGHT[0] - 20, min(HIGHLIGHT[1], b - hy) - 16
         inset(ctx, ax, ay, aw, ah, 8)
         ART[i](ctx, ax, ay, aw, ah, rng)
@@ -173,7 +175,7 @@ def title_picture():
 def highlight(frame):
     w, h = HIGHLIGHT
     surface, ctx = canvas(w, h)
-    colour = GOLD if frame == 0 else IVORY
+    colour = GOLD if frame == 0 else draw.TEAL
     for width, alpha in ((10, 0.18), (6, 0.35), (3, 1.0)):
         ctx.set_line_width(width)
         ctx.set_source_rgba(*draw.rgba(colour, alpha))

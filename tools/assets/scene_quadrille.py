@@ -5,7 +5,7 @@ import math
 
 import draw
 import music
-from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, hotspot, label
 from scene_shared import general_font, initials_card, snd_undo
@@ -62,7 +62,7 @@ def ladder(ctx, x, steps, caption):
         text(ctx, x + 20, y + 5, mult, 13, GOLD, True)
         text(ctx, x + 50, y + 5, 'over %d' % over, 11, PARCHMENT)
         ctx.set_source_rgba(*draw.rgba(GOLD, 0.5))
-    text(ctx, x + 12, 584, caption, 11, TEAL_LIGHT, align='centre')
+    text(ctx, x + 12, 578, caption, 11, TEAL_LIGHT, align='centre')
 
 
 def game_background():
@@ -159,7 +159,7 @@ HINTS = [
     (271, ('Press Roll to throw the next row.',)),
     (240, ('Last roll done: score the row in a free cell,', 'or hold dice and roll once more.')),
     (240, ('Click dice to hold them and roll again,', 'or click a free cell to score the row.')),
-    (233, ('Now the lines: choose one by its arrow,', 'swap dice in their rows, then score it.')),
+    (233, ('Now the lines: pick one by its arrow,', 'swap dice in rows, then score it.'), 274),
     (226, ('No die can be moved any more:', 'click a free cell to score the chosen line.')),
     (271, ('Drag dice along their row to better', 'the line, then score it in a cell.')),
     (271, ('No rolls left: click a free cell', 'to score this row.')),
@@ -174,8 +174,10 @@ END_MESSAGES = [
 ]
 
 
-def hint_picture(x, lines):
-    return draw.message(lines, 2 * (400 - x), HINT_H, 'hint', 15)
+def hint_picture(x, lines, width=None):
+    # Hints are centred on the board, except where the second-half help
+    # button stands to the right of the hint.
+    return draw.message(lines, width or 2 * (400 - x), HINT_H, 'hint', 15)
 
 
 def end_picture(lines):
@@ -513,8 +515,7 @@ ENTRIES = [
         tex('about picture', game_about),
         tex('title picture', quadrille_title),
         tex('initials-box background', initials_card),
-    ] + [tex('H%d hint' % i, (lambda x=x, lines=lines: hint_picture(x, lines)))
-         for i, (x, lines) in enumerate(HINTS)]
+    ] + [tex('H%d hint' % i, (lambda h=h: hint_picture(*h))) for i, h in enumerate(HINTS)]
       + [tex('H%d end message' % (8 + i), (lambda lines=lines: end_picture(lines)))
          for i, lines in enumerate(END_MESSAGES)] + [
         tex('H14 top frame', top_frame),

@@ -3,7 +3,7 @@ controls, the bitmap fonts, dice, markers and the common sounds."""
 import functools
 
 import draw
-from draw import GOLD, IVORY, NAVY, PARCHMENT, TEAL, Picture, canvas, heading, panel, text
+from draw import GOLD, IVORY, NAVY, PARCHMENT, Picture, canvas, heading, panel, text
 from sound import Sound, note
 from preview import Preview, at, dialog as dialog_at, hotspot, label
 from table import Entry, arr, font, surf, tex, wav
