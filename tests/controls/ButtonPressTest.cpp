@@ -362,4 +362,29 @@ TEST_F(ButtonPressTest, TheWindowHoldsTheMouseWhileAButtonIsPressed)
     EXPECT_EQ(GetCapture(), nullptr);
     delete graphics;
 }
+// The whole road from the window's messages: the release outside the window
+// comes back because the window holds the mouse.
+TEST_F(ButtonPressTest, AReleaseOutsideTheWindowComesBackThroughItsMessages)
+{
+    ASSERT_EQ(screen.Create(GetModuleHandleA(nullptr), "Kestrova Controls Capture", 794, 575, 0x11B), 0);
+    const HWND window = screen.GetHandle();
+    MGraphics* graphics = MGraphics::Create(window);
+    ASSERT_NE(graphics, nullptr);
+
+    CActorButton* roll = Button(CLabelStyle::KindPush, 13);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_EQ(roll->GetState(), CActorButton::StatePressed);
+    EXPECT_EQ(GetCapture(), window);
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(-40, 300));
+    EXPECT_EQ(Take(), (Log{"down 13"}));
+    EXPECT_EQ(roll->GetState(), CActorButton::StateUp);
+    EXPECT_EQ(GetCapture(), nullptr);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_EQ(Take(), (Log{"down 13", "up 13"}));
+
+    delete graphics;
+    DestroyWindow(window);
+    UnregisterClassA(screen.GetWindowClassName(), GetModuleHandleA(nullptr));
+}
 } // namespace
