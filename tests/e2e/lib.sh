@@ -227,3 +227,11 @@ answer_box() { # title key
 
 # at_least A B: A >= B as numbers.
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# expect_box TITLE TEXT SECONDS: a message box with that title shows that text.
+expect_box() {
+  local title=$1 text=$2 line
+  line=$(wait_window "$title" "$3") || fail "no message box '$title'"
+  log "box: $line"
+  [[ $line == *"|$text"* ]] || fail "box '$title' does not say: $text"
+}
