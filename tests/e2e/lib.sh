@@ -95,6 +95,9 @@ e2e_end() {
 CONFIG_KEY='HKLM\Software\Morvane\Kestrova\Config'
 
 reg_set_dword() { # name value [key]
+  local v=$2
+  [ "$v" -lt 0 ] && v=$((v + 4294967296))
+  set -- "$1" "$v" "${3:-}"
   wine reg add "${3:-$CONFIG_KEY}" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1 || fail "reg add $1"
 }
 
