@@ -13,7 +13,7 @@ read_client Kestrova
 log "client ${CLIENT_W}x${CLIENT_H} at ${CLIENT_X},${CLIENT_Y}"
 [ "$CLIENT_W" = 800 ] && [ "$CLIENT_H" = 600 ] && [ "$CLIENT_X" = 0 ] && [ "$CLIENT_Y" = 0 ] ||
   fail "client ${CLIENT_W}x${CLIENT_H}+${CLIENT_X}+${CLIENT_Y}, not the whole display"
-focus_window Kestrova
+wait_drawn 30
 sleep 5
 menu=$(shot menu)
 

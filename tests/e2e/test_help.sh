@@ -9,13 +9,12 @@ start_game
 wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
 read_client Kestrova
 focus_window Kestrova
-sleep 5 # past the intro
-menu=$(shot menu)
-area() { echo "$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W)) $((CLIENT_Y + CLIENT_H))"; }
+settle_menu
+menu=$MENU_SHOT
+area() { client_area; }
 
 key F1
-sleep 3
-help=$(shot help)
+help=$(wait_still help 30)
 # shellcheck disable=SC2046
 d=$(pixels diff "$menu" "$help" $(area) 24)
 log "help page differs from the menu by $d"
@@ -24,24 +23,21 @@ at_least "$d" 0.5 || fail "F1 did not open the help page"
 # The about page stands at (261, 77); the About button at (278, 512).
 about_box="$(screen_x 300) $(screen_y 120) $(screen_x 500) $(screen_y 300)"
 click_logical 318 530
-sleep 1
-about=$(shot about)
+about=$(wait_still about 30)
 # shellcheck disable=SC2086
 d=$(pixels diff "$help" "$about" $about_box 24)
 log "about page area differs by $d"
 at_least "$d" 0.3 || fail "About did not show the about page"
 
 click_logical 400 200
-sleep 1
-hidden=$(shot about-hidden)
+hidden=$(wait_still about-hidden 30)
 # shellcheck disable=SC2086
 d=$(pixels diff "$help" "$hidden" $about_box 24)
 log "after the click inside it: $d"
 at_least 0.02 "$d" || fail "a click inside the about page did not hide it"
 
 key Escape
-sleep 3
-back=$(shot back)
+back=$(wait_still back 30)
 # shellcheck disable=SC2046
 d=$(pixels diff "$menu" "$back" $(area) 24)
 log "back in the menu: differs by $d"

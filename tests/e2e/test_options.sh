@@ -12,23 +12,21 @@ start_game
 wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
 read_client Kestrova
 focus_window Kestrova
-sleep 5 # past the intro
-menu=$(shot menu)
-area() { echo "$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W)) $((CLIENT_Y + CLIENT_H))"; }
+settle_menu
+menu=$MENU_SHOT
+area() { client_area; }
 
 open_options() { # shot name
   key o
-  sleep 2.5
   local f
-  f=$(shot "$1")
+  f=$(wait_still "$1" 30)
   # shellcheck disable=SC2046
   d=$(pixels diff "$menu" "$f" $(area) 24)
   at_least "$d" 0.3 || fail "'O' did not open the options ($d)"
 }
 back_in_menu() { # shot name
-  sleep 2.5
   local f
-  f=$(shot "$1")
+  f=$(wait_still "$1" 30)
   # shellcheck disable=SC2046
   d=$(pixels diff "$menu" "$f" $(area) 24)
   at_least 0.02 "$d" || fail "the options did not return to the menu ($d)"

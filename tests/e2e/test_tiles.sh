@@ -20,11 +20,11 @@ launch() {
   wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
   read_client Kestrova
   focus_window Kestrova
-  sleep 5 # past the intro
-  menu=$(shot "menu-$1")
+  settle_menu
+  menu=$MENU_SHOT
   running=1
 }
-area() { echo "$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W)) $((CLIENT_Y + CLIENT_H))"; }
+area() { client_area; }
 
 for i in 0 1 2 3 4 5; do
   game=$((i + 1))
@@ -36,8 +36,8 @@ for i in 0 1 2 3 4 5; do
     else
       click_logical "${TILE_X[$i]}" "${TILE_Y[$i]}"
     fi
-    sleep 2.5
-    after=$(shot "after-$game-$how")
+    sleep 1.5
+    after=$(wait_still "after-$game-$how" 30)
     title=$(win_text '' | grep -e "^Kestrova|" -e "^${TITLES[$i]}|" | head -1)
     title=${title%%|*}
     log "game $game by $how: window title '$title'"
