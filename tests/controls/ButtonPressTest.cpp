@@ -2,6 +2,7 @@
 
 #include "CActorButton.h"
 #include "CActorHotspot.h"
+#include "CFont.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "MGraphics.h"
@@ -292,6 +293,40 @@ TEST_F(ButtonPressTest, LayoutPlacesTheBoxByAlignmentAndShiftsWhenPressed)
     }
 }
 
+// Digits '0' to '3' of widths 6, 7, 8 and 9 and height 12, spacing 1.
+TEST_F(ButtonPressTest, BitmapFontCaptionsAreMeasuredGlyphByGlyph)
+{
+    CFont font('0', 4, 1, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        CSprite* glyph = new CSprite();
+        glyph->width = 6 + i;
+        glyph->height = 12;
+        font.SetAt(glyph, i);
+    }
+    font.count = 4; // as read from the asset file
+    font.UpdateMetrics();
+    scene = NewScene();
+    char text[] = "0123";
+    CLabelText caption = Caption(text);
+    caption.font = &font;
+    CLabelStyle style = Style(CLabelStyle::KindLabel, 0);
+    const struct
+    {
+        int monospace, vertical;
+        int width, height;
+    } cases[] = {{0, 0, 6 + 7 + 8 + 9 + 4, 12}, {1, 0, 4 * (9 + 1), 12}, {0, 1, 9, 4 * (12 + 1)}};
+    for (const auto& c : cases)
+    {
+        font.monospace = c.monospace;
+        caption.bVertical = c.vertical;
+        CActorButton* label = new CActorButton(&caption, &style, scene, CFix(100), CFix(100), CFix(50), nullptr, 0);
+        EXPECT_EQ(label->GetTextRect().Width(), c.width) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetTextRect().Height(), c.height) << c.monospace << c.vertical;
+        EXPECT_EQ(label->GetBounds().Width(), c.width + 16);
+    }
+}
+
 TEST_F(ButtonPressTest, ALabelKeepsItsStateWhileTheSceneIsSuspended)
 {
     CActorButton* label = Button(CLabelStyle::KindLabel, 0);
@@ -326,5 +361,30 @@ TEST_F(ButtonPressTest, TheWindowHoldsTheMouseWhileAButtonIsPressed)
     EXPECT_EQ(CScene::GetCaptureActor(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
     delete graphics;
+}
+// The whole road from the window's messages: the release outside the window
+// comes back because the window holds the mouse.
+TEST_F(ButtonPressTest, AReleaseOutsideTheWindowComesBackThroughItsMessages)
+{
+    ASSERT_EQ(screen.Create(GetModuleHandleA(nullptr), "Kestrova Controls Capture", 794, 575, 0x11B), 0);
+    const HWND window = screen.GetHandle();
+    MGraphics* graphics = MGraphics::Create(window);
+    ASSERT_NE(graphics, nullptr);
+
+    CActorButton* roll = Button(CLabelStyle::KindPush, 13);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_EQ(roll->GetState(), CActorButton::StatePressed);
+    EXPECT_EQ(GetCapture(), window);
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(-40, 300));
+    EXPECT_EQ(Take(), (Log{"down 13"}));
+    EXPECT_EQ(roll->GetState(), CActorButton::StateUp);
+    EXPECT_EQ(GetCapture(), nullptr);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+    EXPECT_EQ(Take(), (Log{"down 13", "up 13"}));
+
+    delete graphics;
+    DestroyWindow(window);
+    UnregisterClassA(screen.GetWindowClassName(), GetModuleHandleA(nullptr));
 }
 } // namespace

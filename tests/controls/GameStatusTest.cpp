@@ -5,6 +5,7 @@
 #include "CCounter.h"
 #include "CEditBox.h"
 #include "CGame.h"
+#include "CMeter.h"
 #include "CNumber.h"
 #include "COptions.h"
 #include "CScore.h"
@@ -295,6 +296,50 @@ TEST_F(GameTest, ThePanelClockStandsWhilePausedAndAfterTheEnd)
     game->Suspend(1);
     game->Resume();
     EXPECT_FALSE(game->Panel()->clock->running);
+}
+
+TEST_F(GameTest, AClockRunningOutOrAnEmptyMeterLosesTheGame)
+{
+    TinyStatus* panel = game->Panel();
+    delete panel->clock;
+    panel->clock = new CClock(panel, nullptr, 2, 1, 0);
+    game->NewGame(1);
+    EXPECT_EQ(panel->GetClockSeconds(), 2);
+    panel->StartClock();
+    for (int i = 0; i < 64; ++i)
+        Frame(4);
+    EXPECT_EQ(panel->GetClockSeconds(), 1);
+    EXPECT_FALSE(panel->HasLost());
+    for (int i = 0; i < 64; ++i)
+        Frame(4);
+    EXPECT_EQ(panel->GetClockSeconds(), 0);
+    EXPECT_TRUE(panel->HasLost());
+
+    game->NewGame(2);
+    panel->meter = new CMeter(game, 0);
+    panel->SetMeterPercent(40);
+    Frame();
+    EXPECT_EQ(panel->GetMeterPercent(), 40);
+    EXPECT_FALSE(panel->HasLost());
+    panel->SetMeterPercent(0);
+    Frame();
+    EXPECT_TRUE(panel->HasLost());
+}
+
+TEST(ClockFormat, ShowsTheFieldsTheDigitsHaveRoomFor)
+{
+    const struct
+    {
+        int seconds, digits;
+        const char* text;
+    } cases[] = {{3725, 6, "01:02:05"}, {3725, 5, "01:02:05"}, {125, 4, "02:05"}, {65, 3, "01:05"},
+                 {65, 2, ":05"},        {7, 1, ":07"}};
+    for (const auto& c : cases)
+    {
+        char out[16];
+        CClock::Format(out, c.seconds, c.digits);
+        EXPECT_STREQ(out, c.text) << c.seconds << " " << c.digits;
+    }
 }
 
 TEST_F(GameTest, LeftAndRightShareOneHeldFlag)

@@ -1,0 +1,186 @@
+#include "ASceneOptionsKestrova.h"
+
+#include "AFrontendControls.h"
+#include "CActorButton.h"
+#include "CActorHotspot.h"
+#include "CActorSlider.h"
+#include "CActorSprite.h"
+#include "CFileMM.h"
+#include "COptions.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
+
+#include <cmath>
+
+namespace
+{
+const int kKeyOK = 13;
+const int kKeyCancel = 27;
+const int kKeyFullscreen = 120;
+const int kKeyWindowed = 121;
+
+CActorButton* MakeRadio(CScene* scene, int x, int y, int command, CSpriteArray* frames)
+{
+    return MakeFrontendButton(scene, x, y, 100, CLabelStyle::KindLatch, command, frames, kCaptionYellow, 12);
+}
+} // namespace
+
+ASceneOptionsKestrova::ASceneOptionsKestrova(CScreen* owner, CFix ox, CFix oy)
+    : CScene(owner, ox, oy, 0, 1, 0, 1)
+{
+    kind = SceneKindOptions;
+    pasBackground = nullptr;
+    pButtonOK = pButtonCancel = pButtonWindowed = pButtonFullscreen = nullptr;
+    pHotspotWindowed = pHotspotFullscreen = nullptr;
+    pSliderMusic = nullptr;
+    sliderStart = 0;
+    pBackgroundImage = pThumbImage = nullptr;
+    pOKFrames = pCancelFrames = pRadioFrames = nullptr;
+    canSuspend = 0;
+}
+
+ASceneOptionsKestrova::~ASceneOptionsKestrova()
+{
+    FreeAssets();
+}
+
+int ASceneOptionsKestrova::MusicFromSlider(int value)
+{
+    const float fraction = static_cast<float>(value - SliderLeft) / (SliderRight - SliderLeft);
+    return static_cast<int>(std::lround(fraction * 100.0f));
+}
+
+int ASceneOptionsKestrova::SliderFromMusic(int music)
+{
+    return music * 2 + SliderLeft;
+}
+
+int ASceneOptionsKestrova::LoadAssets()
+{
+    FreeAssets();
+    FadeIn();
+    if (CFileMM* file = screen ? screen->assetFiles[0] : nullptr)
+    {
+        file->SeekEntry(0);
+        pBackgroundImage = LoadSprite(file, 0);
+        file->SeekEntry(9);
+        pOKFrames = LoadSpriteArray(file, 1);
+        pCancelFrames = LoadSpriteArray(file, 1);
+        pRadioFrames = LoadSpriteArray(file, 1);
+        pThumbImage = LoadSprite(file, 1);
+    }
+    return 0;
+}
+
+int ASceneOptionsKestrova::FreeAssets()
+{
+    DeleteAndClear(pBackgroundImage);
+    DeleteAndClear(pOKFrames);
+    DeleteAndClear(pCancelFrames);
+    DeleteAndClear(pRadioFrames);
+    DeleteAndClear(pThumbImage);
+    return 0;
+}
+
+int ASceneOptionsKestrova::Enter()
+{
+    BuildOptions();
+    const COptions* options = GetAppOptions();
+    pSliderMusic->SetValue(SliderFromMusic(options ? options->Music : 100));
+    sliderStart = pSliderMusic->GetValue();
+    return 0;
+}
+
+void ASceneOptionsKestrova::BuildOptions()
+{
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), pBackgroundImage, 0);
+    if (screen)
+        screen->StopMusic();
+    ready = 0;
+    Suspend(0);
+    pButtonOK = MakePushButton(this, 270, 445, 100, kKeyOK, pOKFrames, kCaptionYellow, 12);
+    pButtonCancel = MakePushButton(this, 400, 445, 100, kKeyCancel, pCancelFrames, kCaptionYellow, 12);
+    pButtonWindowed = MakeRadio(this, 277, 226, kKeyWindowed, pRadioFrames);
+    pButtonFullscreen = MakeRadio(this, 443, 226, kKeyFullscreen, pRadioFrames);
+    pHotspotWindowed = new CActorHotspot(this, 298, 230, 406, 253, CFix(200), kKeyWindowed);
+    pHotspotFullscreen = new CActorHotspot(this, 459, 230, 575, 253, CFix(200), kKeyFullscreen);
+    pSliderMusic = new CActorSlider(this, CFix3(CFix(395), CFix(171), CFix(100)), SliderLeft, SliderRight, 415, 0,
+                                    pThumbImage, 0);
+    ShowWindowMode();
+    ready = 1;
+    Resume();
+}
+
+void ASceneOptionsKestrova::ShowWindowMode()
+{
+    const COptions* options = GetAppOptions();
+    const bool fullscreen = options && options->Fullscreen;
+    pButtonFullscreen->SetState(fullscreen ? CActorButton::StatePressed : CActorButton::StateUp);
+    pButtonWindowed->SetState(fullscreen ? CActorButton::StateUp : CActorButton::StatePressed);
+}
+
+void ASceneOptionsKestrova::ApplyAndSave()
+{
+    COptions* options = GetAppOptions();
+    if (!options)
+        return;
+    // The conversion rounds, and an untouched slider changes nothing (so a
+    // Music of -1, music off, stays -1).
+    if (pSliderMusic->GetValue() != sliderStart)
+        options->SetMusic(MusicFromSlider(pSliderMusic->GetValue()));
+    if (screen)
+        screen->SetMusicVolume(options->Music > 0 ? options->Music * 0.01f : 0.0f);
+    options->Fullscreen = pButtonFullscreen->GetState() == CActorButton::StatePressed ? 1 : 0;
+    options->Save();
+}
+
+int ASceneOptionsKestrova::OnKeyDown(int key)
+{
+    switch (key)
+    {
+    case kKeyOK:
+        if (pButtonOK && !IsFadingOut())
+            pButtonOK->SetState(CActorButton::StatePressed);
+        return 0;
+    case kKeyCancel:
+        if (pButtonCancel && !IsFadingOut())
+            pButtonCancel->SetState(CActorButton::StatePressed);
+        return 0;
+    case kKeyFullscreen:
+        pButtonWindowed->SetState(CActorButton::StateUp);
+        pButtonFullscreen->SetState(CActorButton::StatePressed);
+        return 1;
+    case kKeyWindowed:
+        pButtonWindowed->SetState(CActorButton::StatePressed);
+        pButtonFullscreen->SetState(CActorButton::StateUp);
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+int ASceneOptionsKestrova::OnKeyUp(int key)
+{
+    if (key == kKeyOK && !IsFadingOut())
+    {
+        pButtonOK->SetState(CActorButton::StateUp);
+        ApplyAndSave();
+        FadeOut(1, 0);
+        return 0;
+    }
+    if (key == kKeyCancel && !IsFadingOut())
+    {
+        pButtonCancel->SetState(CActorButton::StateUp);
+        FadeOut(1, 0);
+        return 0;
+    }
+    return CScene::OnKeyUp(key);
+}
+
+void ASceneOptionsKestrova::Tick()
+{
+    CScene::Tick();
+    if (ready && IsFadeOutDone() && screen)
+        screen->EndScene(this, SceneResultDone, 1);
+}
