@@ -24,14 +24,6 @@ namespace
 const char* const kAssetFile = "kestrovaassets.mm";
 const char* const kManifest = "kestrovaassets.manifest";
 
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
-
 class AssetFileTest : public ::testing::Test
 {
 protected:
@@ -95,8 +87,7 @@ TEST_F(AssetFileTest, EveryEntryReadsBackWithTheEngineLoaders)
     EntryChecker checker(screen.get(), kAssetFile);
     for (const ManifestEntry& entry : manifest)
     {
-        const std::vector<std::string> problems = checker.Check(entry);
-        EXPECT_TRUE(problems.empty()) << Join(problems);
+        EXPECT_EQ(checker.Check(entry), "");
     }
 }
 
@@ -130,9 +121,9 @@ TEST_F(AssetFileTest, AnEntryDescribedOtherwiseIsCaught)
     };
     EntryChecker checker(screen.get(), kAssetFile);
     auto expectCaught = [&](const char* what, const ManifestEntry& entry, const std::string& expected) {
-        const std::vector<std::string> problems = checker.Check(entry);
-        ASSERT_FALSE(problems.empty()) << what << " passed in " << entry.Describe();
-        EXPECT_EQ(problems[0].rfind(expected, 0), 0u) << what << ": " << problems[0];
+        const std::string problem = checker.Check(entry);
+        ASSERT_NE(problem, "") << what << " passed in " << entry.Describe();
+        EXPECT_EQ(problem.rfind(expected, 0), 0u) << what << ": " << problem;
     };
     for (const Case& c : cases)
     {

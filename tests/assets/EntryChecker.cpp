@@ -37,55 +37,41 @@ int EntryChecker::EntryEnd(CFileMM* file, int i)
     return end;
 }
 
-std::vector<std::string> EntryChecker::Check(const ManifestEntry& entry)
+std::string EntryChecker::Check(const ManifestEntry& entry)
 {
-    std::vector<std::string> problems;
     const std::string where = entry.Describe();
-    CFileMM opened;
-    CFileMM* const file = &opened;
-    if (file->Open(CFilePath("", path.c_str()), 1) != 0)
-    {
-        problems.push_back(where + ": cannot open " + path);
-        return problems;
-    }
-    if (entry.number < 0 || entry.number >= file->entryCount)
-    {
-        problems.push_back(where + ": the map has " + std::to_string(file->entryCount) + " entries");
-        return problems;
-    }
-    const int end = EntryEnd(file, entry.number);
-    file->SeekEntry(entry.number);
+    CFileMM file;
+    if (file.Open(CFilePath("", path.c_str()), 1) != 0)
+        return where + ": cannot open " + path;
+    if (entry.number < 0 || entry.number >= file.entryCount)
+        return where + ": the map has " + std::to_string(file.entryCount) + " entries";
+    const int end = EntryEnd(&file, entry.number);
+    file.SeekEntry(entry.number);
     for (size_t i = 0; i < entry.items.size(); ++i)
     {
         const ManifestItem& item = entry.items[i];
         const std::string what = where + " " + item.Describe(static_cast<int>(i));
-        const int start = file->Tell();
+        const int start = file.Tell();
         if (start >= end)
-        {
-            problems.push_back(what + ": the entry ended at " + std::to_string(end) + " before this item");
-            return problems;
-        }
+            return what + ": the entry ended at " + std::to_string(end) + " before this item";
         std::string problem;
         try
         {
-            problem = CheckItem(file, item);
+            problem = CheckItem(&file, item);
         }
         catch (const CException& e)
         {
             problem = "the loader raised an exception at " + std::string(e.file) + " line " + std::to_string(e.line);
         }
+        // The items after it cannot be told apart from what this one left.
         if (!problem.empty())
-        {
-            // The items after it cannot be told apart from what this one left.
-            problems.push_back(what + " at " + std::to_string(start) + ": " + problem);
-            return problems;
-        }
+            return what + " at " + std::to_string(start) + ": " + problem;
     }
-    const int at = file->Tell();
+    const int at = file.Tell();
     if (at != end)
-        problems.push_back(where + ": after its " + std::to_string(entry.items.size()) + " items the file stands at " +
-                           std::to_string(at) + ", the entry ends at " + std::to_string(end));
-    return problems;
+        return where + ": after its " + std::to_string(entry.items.size()) + " items the file stands at " +
+               std::to_string(at) + ", the entry ends at " + std::to_string(end);
+    return "";
 }
 
 std::string EntryChecker::CheckItem(CFileMM* file, const ManifestItem& item)

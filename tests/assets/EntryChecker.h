@@ -3,7 +3,6 @@
 #include "AssetManifest.h"
 
 #include <string>
-#include <vector>
 
 class CFileMM;
 class CScreen;
@@ -20,11 +19,11 @@ class EntryChecker
 public:
     EntryChecker(CScreen* screen, const std::string& path) : screen(screen), path(path) {}
 
-    // The problems found, each naming the entry and item; empty when the
+    // The first disagreement, naming the entry and item; empty when the
     // entry reads back as described and ends where the next one begins.
     // Every entry is read from a freshly opened file: a loader that raised
     // leaves the file inside its chunk.
-    std::vector<std::string> Check(const ManifestEntry& entry);
+    std::string Check(const ManifestEntry& entry);
 
     // Where entry i's data ends: the next entry's start, or the end of the
     // container after the last one.
