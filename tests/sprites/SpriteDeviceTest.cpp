@@ -10,6 +10,7 @@
 #include "MGraphics.h"
 #include "MSurface.h"
 #include "MTexture.h"
+#include "support/SceneTest.h"
 #include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +120,7 @@ protected:
     }
     void TearDown() override
     {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
+        DeleteAllScenes();
         AppTimerUseSystemClock();
     }
     long long counter = 1000;
