@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/AssetContainer.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -48,14 +50,9 @@ inline std::vector<unsigned char> WaveBytes(int channels, int rate, int bits, co
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const std::vector<unsigned char>& bytes)
+    explicit ScratchFile(const std::vector<unsigned char>& bytes) : path(TempFileName("kmt"))
     {
-        char dir[MAX_PATH];
-        char name[MAX_PATH];
-        GetTempPathA(MAX_PATH, dir);
-        GetTempFileNameA(dir, "kmt", 0, name);
-        path = name;
-        FILE* f = fopen(name, "wb");
+        FILE* f = fopen(path.c_str(), "wb");
         fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
     }

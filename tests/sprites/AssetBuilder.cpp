@@ -23,37 +23,9 @@ void AddBe(std::string& out, uint32_t value, int bytes)
 }
 } // namespace
 
-AssetFile::AssetFile(const std::vector<EntryWriter>& entries)
+AssetFile::AssetFile(const std::vector<EntryWriter>& entries) : path(TempFileName("spr"))
 {
-    char dir[MAX_PATH];
-    char name[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    GetTempFileNameA(dir, "spr", 0, name);
-    path = name;
-
-    CFileIFF file(ChunkIdRiff, ChunkIdMmfl);
-    if (file.OpenGroup(CFilePath("", path.c_str()), 5) != 0)
-        throw std::runtime_error("cannot write " + path);
-    file.BeginChunk(ChunkIdMap);
-    file.WriteInt32(static_cast<int>(entries.size()));
-    const int table = file.Tell();
-    for (size_t i = 0; i < entries.size(); ++i)
-        file.WriteInt32(0);
-    file.EndChunk();
-    std::vector<int> offsets;
-    for (const EntryWriter& write : entries)
-    {
-        offsets.push_back(file.Tell());
-        write(file);
-    }
-    const int end = file.Tell();
-    for (size_t i = 0; i < offsets.size(); ++i)
-    {
-        file.Seek(table + 4 * static_cast<int>(i), 0);
-        file.WriteInt32(offsets[i]);
-    }
-    file.Seek(end, 0);
-    file.Close();
+    WriteMmFile(path, entries);
 }
 
 AssetFile::~AssetFile()
@@ -70,19 +42,12 @@ std::unique_ptr<CFileMM> AssetFile::OpenAt(int entry) const
     return file;
 }
 
-void PutChunk(CFileIFF& file, int id, const std::string& data)
-{
-    file.BeginChunk(id);
-    file.Write(data.data(), static_cast<int>(data.size()));
-    file.EndChunk();
-}
-
 void PutAnim(CFileIFF& file, const std::vector<std::string>& images)
 {
     file.BeginChunk(ChunkIdAnim);
     file.WriteInt32(static_cast<int>(images.size()));
     for (const std::string& image : images)
-        PutChunk(file, ChunkIdRgba, image);
+        WriteChunk(file, ChunkIdRgba, image);
     file.EndChunk();
 }
 
