@@ -1,6 +1,7 @@
 #include "AssetBuilder.h"
 
 #include "CFilePath.h"
+#include "support/WaveBytes.h"
 
 #include <windows.h>
 
@@ -81,22 +82,11 @@ std::string SolidTga(int width, int height, uint32_t rgba, int originX, int orig
 
 std::string Wave16(int samples)
 {
-    std::string data;
+    std::vector<unsigned char> data;
     for (int i = 0; i < samples; ++i)
-        AddLe(data, static_cast<uint32_t>((i % 50) * 400), 2);
-    std::string out = "RIFF";
-    AddLe(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()), 4);
-    out += "WAVEfmt ";
-    AddLe(out, 16, 4);
-    AddLe(out, 1, 2);         // PCM
-    AddLe(out, 1, 2);         // mono
-    AddLe(out, 22050, 4);     // samples per second
-    AddLe(out, 22050 * 2, 4); // bytes per second
-    AddLe(out, 2, 2);         // block align
-    AddLe(out, 16, 2);        // bits
-    out += "data";
-    AddLe(out, static_cast<uint32_t>(data.size()), 4);
-    return out + data;
+        AppendU16(data, static_cast<uint16_t>((i % 50) * 400));
+    const std::vector<unsigned char> wave = WaveBytes(1, 22050, 16, data);
+    return std::string(wave.begin(), wave.end());
 }
 
 std::string SmallMidi()
