@@ -1,6 +1,7 @@
 #include "AssetBuilder.h"
 
 #include "CFilePath.h"
+#include "support/TgaBytes.h"
 #include "support/WaveBytes.h"
 
 #include <windows.h>
@@ -11,12 +12,6 @@ namespace spritetest
 {
 namespace
 {
-void AddLe(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 void AddBe(std::string& out, uint32_t value, int bytes)
 {
     for (int i = bytes - 1; i >= 0; --i)
@@ -54,25 +49,10 @@ void PutAnim(CFileIFF& file, const std::vector<std::string>& images)
 
 std::string Tga32(int width, int height, int originX, int originY, const std::vector<uint32_t>& pixels)
 {
-    std::string out;
-    out += '\0'; // no image ID
-    out += '\0'; // no colour map
-    out += '\2'; // uncompressed true colour
-    AddLe(out, 0, 5);
-    AddLe(out, static_cast<uint32_t>(originX), 2);
-    AddLe(out, static_cast<uint32_t>(originY), 2);
-    AddLe(out, static_cast<uint32_t>(width), 2);
-    AddLe(out, static_cast<uint32_t>(height), 2);
-    out += static_cast<char>(32);
-    out += static_cast<char>(0x28); // top row first, 8 alpha bits
+    TgaBytes tga(2, 32, width, height, 0x28, 0, 0, 0, originX, originY); // top row first, 8 alpha bits
     for (uint32_t p : pixels)
-    {
-        out += static_cast<char>((p >> 8) & 0xFF);  // B
-        out += static_cast<char>((p >> 16) & 0xFF); // G
-        out += static_cast<char>((p >> 24) & 0xFF); // R
-        out += static_cast<char>(p & 0xFF);         // A
-    }
-    return out;
+        tga.Pixel(p, 32);
+    return std::string(tga.bytes.begin(), tga.bytes.end());
 }
 
 std::string SolidTga(int width, int height, uint32_t rgba, int originX, int originY)
