@@ -20,7 +20,8 @@ fail() {
   exit 1
 }
 
-# Builds the template prefix once per build tree (under a lock).
+# Builds the template prefix once per build tree (under a lock of its own:
+# winenv itself locks "<prefix>.lock" while it boots the prefix).
 e2e_template() {
   local template=$E2E_BUILD/e2e/prefix-template
   mkdir -p "$E2E_BUILD/e2e"
@@ -31,7 +32,7 @@ e2e_template() {
       env -u DISPLAY -u KESTROVA_WINENV -u WINEPREFIX KESTROVA_WINEPREFIX="$template" \
         KESTROVA_BUILD_DIR="$E2E_BUILD" timeout 200 "$E2E_ROOT/tools/winenv" true </dev/null >/dev/null 2>&1
     fi
-  ) 9>"$E2E_BUILD/e2e/prefix-template.lock"
+  ) 9>"$E2E_BUILD/e2e/template-boot.lock"
   [ -f "$template/system.reg" ] || fail "no template prefix"
   E2E_TEMPLATE=$template
 }

@@ -17,9 +17,10 @@ import table  # noqa: E402
 CHUNK_IDS = {'rgba', 'anim', 'wave', 'midi'}
 
 
-def generate(out_dir, name):
+def generate(out_dir, name, manifest=None):
     path = os.path.join(out_dir, name)
-    subprocess.run([sys.executable, os.path.join(HERE, 'make_assets.py'), '--out', path],
+    extra = ['--manifest', os.path.join(out_dir, manifest)] if manifest else []
+    subprocess.run([sys.executable, os.path.join(HERE, 'make_assets.py'), '--out', path] + extra,
                    check=True)
     with open(path, 'rb') as f:
         return f.read()
@@ -61,7 +62,9 @@ class GeneratedFile(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        cls.data = generate(cls.tmp.name, 'first.mm')
+        cls.data = generate(cls.tmp.name, 'first.mm', 'first.manifest')
+        with open(os.path.join(cls.tmp.name, 'first.manifest'), encoding='utf-8') as f:
+            cls.manifest = f.read()
         cls.offsets = mmfile.read_container(cls.data)
         cls.table = table.build()
 
@@ -118,6 +121,41 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(cid, expected_id[item.kind], item.name)
                     if cid == 'anim':
                         self.assertEqual(len(mmfile.read_anim(payload)), item.count, item.name)
+
+    def test_manifest_describes_every_chunk_of_the_file(self):
+        # The loader test under Wine trusts the manifest, so it must say
+        # exactly what each chunk of the file holds.
+        lines = self.manifest.split('\n')
+        self.assertEqual(lines[-1], '', 'the manifest ends with a newline')
+        lines = lines[:-1]
+        self.assertEqual(len(lines), len(self.offsets))
+        chunk_of = {'tex': 'rgba', 'surf': 'rgba', 'arr': 'anim', 'font': 'anim',
+                    'wav': 'wave', 'mid': 'midi'}
+        for n, line in enumerate(lines):
+            number, name, *items = line.split('\t')
+            with self.subTest(entry=n, line=line[:60]):
+                self.assertEqual(number, str(n))
+                self.assertEqual(name, self.table[n].name if n in self.table else 'unused')
+                chunks = self.chunks(n)
+                self.assertEqual(len(items), len(chunks))
+                for k, (field, (cid, payload)) in enumerate(zip(items, chunks)):
+                    kind, count, item_name = field.split(' ', 2)
+                    self.assertEqual(chunk_of[kind], cid, 'item %d' % k)
+                    if n in self.table:
+                        self.assertEqual(item_name, self.table[n].items[k].name)
+                    if kind in ('tex', 'surf'):
+                        w, h, ox, oy, _d, _p = mmfile.decode_tga(payload)
+                        self.assertEqual(count, '%dx%d@%d,%d' % (w, h, ox, oy), 'item %d' % k)
+                    elif kind in ('arr', 'font'):
+                        images = len(mmfile.read_anim(payload))
+                        if kind == 'arr':
+                            self.assertEqual(count, str(images), 'item %d' % k)
+                        else:
+                            first, last = (int(c) for c in count.split('-'))
+                            self.assertEqual(last - first + 1, images, 'item %d' % k)
+                            self.assertEqual(chr(first), self.table[n].items[k].first)
+                    else:
+                        self.assertEqual(count, str(len(payload)), 'item %d' % k)
 
     def test_entries_give_the_loaders_what_they_read(self):
         # What the program's loaders read from the start of each entry,
