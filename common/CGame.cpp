@@ -232,21 +232,6 @@ void CGame::LoadBestScore(int byDifficulty)
 
 // ---- scene operations ---------------------------------------------------------------
 
-int CGame::LoadAssets()
-{
-    return 0;
-}
-
-int CGame::Enter()
-{
-    return 0;
-}
-
-int CGame::FreeAssets()
-{
-    return 0;
-}
-
 void CGame::Tick()
 {
     CScene::Tick();
@@ -256,13 +241,6 @@ void CGame::Tick()
         status->Tick(sceneDt);
     }
 }
-
-void CGame::OnLeftDown(short, short) {}
-void CGame::OnLeftDblClk(short, short) {}
-void CGame::OnRightDown(short, short) {}
-void CGame::OnRightDblClk(short, short) {}
-void CGame::OnRightUp(short, short) {}
-void CGame::OnMouseMove(short, short) {}
 
 void CGame::OnLeftUp(short, short)
 {
@@ -333,12 +311,12 @@ void CGame::Suspend(int showSign)
 {
     if (status)
         status->Pause(showSign);
-    suspended = 1;
+    CScene::Suspend(showSign);
 }
 
 void CGame::Resume()
 {
     if (status)
         status->Resume();
-    suspended = 0;
+    CScene::Resume();
 }

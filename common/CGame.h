@@ -22,18 +22,9 @@ public:
     // Deletes the status panel, then the scene.
     ~CGame() override;
 
-    void OnLeftDown(short px, short py) override;
-    void OnLeftDblClk(short px, short py) override;
-    void OnRightDown(short px, short py) override;
-    void OnRightDblClk(short px, short py) override;
     void OnLeftUp(short px, short py) override;
-    void OnRightUp(short px, short py) override;
-    void OnMouseMove(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
-    int Enter() override;
-    int FreeAssets() override;
     void Tick() override;
     int OnEscape() override;
     int CanResume() override;

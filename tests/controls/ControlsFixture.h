@@ -1,31 +1,16 @@
 #pragma once
 
-#include "AppTimer.h"
-#include "CFrameDevice.h"
 #include "CLabelStyle.h"
 #include "CLabelText.h"
 #include "CScene.h"
 #include "CScreen.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <string>
 #include <vector>
 
 namespace controlstest
 {
-// An 800 x 600 back buffer whose frame brackets all succeed.
-class FakeDevice : public CFrameDevice
-{
-public:
-    int BeginFrame() override { return 0; }
-    int BeginSprites() override { return 0; }
-    int EndSprites() override { return 0; }
-    int EndFrame() override { return 0; }
-    int GetBackBufferWidth() override { return 800; }
-    int GetBackBufferHeight() override { return 600; }
-};
-
 // A scene that writes down the keys, mouse calls and dialog answers it gets.
 class LogScene : public CScene
 {
@@ -58,31 +43,15 @@ public:
     std::vector<std::string>* log;
 };
 
-// Manual clock (one count is one tick) and a fake 800 x 600 back buffer.
-class ControlsTest : public ::testing::Test
+// The scene test with a log for the scenes it makes.
+class ControlsTest : public SceneTest<>
 {
 protected:
-    void SetUp() override
-    {
-        AppTimerUseManualClock(&counter, 256);
-        CFrameDevice::Install(&device);
-    }
-    void TearDown() override
-    {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
-        CFrameDevice::Install(nullptr);
-        AppTimerUseSystemClock();
-    }
-
     LogScene* NewScene() { return new LogScene(&screen, &log); }
 
     static int Route(int type, int px, int py)
     {
-        CInputEvent e;
-        e.type = type;
-        e.x = static_cast<short>(px);
-        e.y = static_cast<short>(py);
+        const CInputEvent e = MouseEvent(type, px, py);
         return RouteMouseEvent(&e);
     }
     static int Press(int px, int py) { return Route(CInputEvent::LeftDown, px, py); }
@@ -107,8 +76,6 @@ protected:
         return taken;
     }
 
-    long long counter = 1000;
-    FakeDevice device;
     CScreen screen;
     std::vector<std::string> log;
 };

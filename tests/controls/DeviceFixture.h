@@ -23,8 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
+        DeleteAllScenes();
         delete MFontManager::Get();
         AppTimerUseSystemClock();
     }

@@ -11,7 +11,7 @@
 #include "CScore.h"
 #include "CSprite.h"
 #include "CStatus.h"
-#include "support/TestApplication.h"
+#include "support/KeyedTestApplication.h"
 
 #include <string>
 
@@ -24,21 +24,11 @@ const char* const Company = "KestrovaControlsTest";
 
 // The application global with a plain options object and a registry key
 // of its own.
-class GameTestApp : public TestApplication
+class GameTestApp : public KeyedTestApplication
 {
 public:
-    GameTestApp() : TestApplication(Company, AppName().c_str())
-    {
-        DeleteTestRegistryKey(Company, AppName().c_str());
-        OpenAppKey();
-    }
-    ~GameTestApp() override
-    {
-        SetCurrentKey(nullptr);
-        DeleteTestRegistryKey(Company, AppName().c_str());
-    }
+    GameTestApp() : KeyedTestApplication(Company, "Game") {}
     COptions* GetOptions() override { return &options; }
-    static std::string AppName() { return "Game" + std::to_string(GetCurrentProcessId()); }
 
     COptions options;
 };

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "AppTimer.h"
 #include "CActor.h"
 #include "CFrameDevice.h"
 #include "CScene.h"
 #include "CScreen.h"
+#include "support/SceneTest.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,24 +162,10 @@ public:
     int keyUpResult = 1;
 };
 
-// Manual clock at 256 counts a second, so one count is one engine tick, and
-// an 800 x 600 back buffer.
-class EngineTest : public ::testing::Test
+// The scene test with a recording device and an 800 x 600 back buffer.
+class EngineTest : public SceneTest<RecordingDevice>
 {
 protected:
-    void SetUp() override
-    {
-        AppTimerUseManualClock(&counter, 256);
-        CFrameDevice::Install(&device);
-    }
-    void TearDown() override
-    {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
-        CFrameDevice::Install(nullptr);
-        AppTimerUseSystemClock();
-    }
-
     // A scene with an 800 x 600 view, as the window's client area gives it.
     NoteScene* NewScene(const char* name, CFix ox = CFix(), CFix oy = CFix())
     {
@@ -198,17 +181,6 @@ protected:
         return new BoxActor(scene, name, &journal, px, py, CFix::FromRaw(depthRaw));
     }
 
-    static CInputEvent Event(int type, int px, int py)
-    {
-        CInputEvent e;
-        e.type = type;
-        e.x = static_cast<short>(px);
-        e.y = static_cast<short>(py);
-        return e;
-    }
-
-    long long counter = 1000;
-    RecordingDevice device;
     CScreen screen;
     Journal journal;
 };

@@ -33,8 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
+        DeleteAllScenes();
         delete MFontManager::Get();
         delete MGraphics::Instance();
         if (window)

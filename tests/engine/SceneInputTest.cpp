@@ -13,7 +13,7 @@ class SceneInputTest : public EngineTest
 protected:
     int Route(int type, int px, int py)
     {
-        const CInputEvent e = Event(type, px, py);
+        const CInputEvent e = MouseEvent(type, px, py);
         return RouteMouseEvent(&e);
     }
 };

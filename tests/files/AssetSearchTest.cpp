@@ -10,7 +10,7 @@
 #include "FilesTestApp.h"
 #include "MMessageDialog.h"
 #include "MOpenDialog.h"
-#include "MmFileWriter.h"
+#include "ByteStrings.h"
 #include "TempFolder.h"
 
 namespace

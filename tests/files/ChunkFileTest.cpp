@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "CFilePath.h"
-#include "MmFileWriter.h"
+#include "ByteStrings.h"
 #include "TempFolder.h"
 
 namespace

@@ -1,33 +1,14 @@
 #include "FilesTestApp.h"
 
-#include <cstdio>
 #include <new>
 
 #include "COptions.h"
 
-FilesTestApp::FilesTestApp()
-{
-    std::snprintf(name, sizeof name, "Files%lu", GetCurrentProcessId());
-    keyPath = std::string("Software\\KestrovaFilesTest\\") + name;
-    DeleteKeys();
-    g_pApplication = this;
-    OpenAppKey();
-}
+FilesTestApp::FilesTestApp() : KeyedTestApplication("KestrovaFilesTest", "Files") {}
 
 FilesTestApp::~FilesTestApp()
 {
     ResetOptions();
-    SetCurrentKey(nullptr);
-    DeleteKeys();
-    if (g_pApplication == this)
-        g_pApplication = nullptr;
-}
-
-void FilesTestApp::DeleteKeys()
-{
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, (keyPath + "\\Config").c_str());
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, keyPath.c_str());
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, "Software\\KestrovaFilesTest");
 }
 
 COptions* FilesTestApp::GetOptions()
@@ -40,7 +21,7 @@ COptions* FilesTestApp::GetOptions()
 void FilesTestApp::SetString(const char* value, const std::string& text)
 {
     HKEY key;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, (keyPath + "\\Config").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, ConfigPath().c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
                     &key, nullptr);
     RegSetValueExA(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                    static_cast<DWORD>(text.size() + 1));
@@ -50,7 +31,7 @@ void FilesTestApp::SetString(const char* value, const std::string& text)
 void FilesTestApp::SetNumber(const char* value, DWORD number)
 {
     HKEY key;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, (keyPath + "\\Config").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, ConfigPath().c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
                     &key, nullptr);
     RegSetValueExA(key, value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     RegCloseKey(key);
@@ -60,7 +41,7 @@ std::string FilesTestApp::GetValue(const char* value, DWORD* type)
 {
     HKEY key;
     std::string result;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, (keyPath + "\\Config").c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ConfigPath().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return result;
     BYTE data[1024];
     DWORD size = sizeof data;

@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "MApplication.h"
+#include "support/KeyedTestApplication.h"
 
 // An application global for these tests with a registry key of its own
-// (HKLM\Software\KestrovaFilesTest\<name>, made fresh and deleted again) and a
-// plain COptions as its options object.
-class FilesTestApp : public MApplication
+// (HKLM\Software\KestrovaFilesTest\Files<process id>, made fresh and deleted
+// again) and a plain COptions as its options object.
+class FilesTestApp : public KeyedTestApplication
 {
 public:
     FilesTestApp();
     ~FilesTestApp() override;
 
-    void Shutdown() override {}
-    const char* GetCompanyName() override { return "KestrovaFilesTest"; }
     COptions* GetOptions() override;
 
     // Raw access to the values under "Config", beside the code under test.
@@ -24,6 +22,5 @@ public:
     std::string GetValue(const char* value, DWORD* type = nullptr);
 
 private:
-    std::string keyPath;
-    void DeleteKeys();
+    std::string ConfigPath() const { return KeyPath() + "\\Config"; }
 };

@@ -3,7 +3,7 @@
 #include "MSurface.h"
 #include "MTexture.h"
 #include "support/TestWindow.h"
-#include "TgaBytes.h"
+#include "support/TgaBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "CFileMM.h"
 #include "CFilePath.h"
+#include "support/AssetContainer.h"
 
 #include <windows.h>
 
@@ -18,39 +19,16 @@ class ChunkFile
 public:
     typedef std::pair<int, std::vector<unsigned char>> Chunk;
 
-    explicit ChunkFile(const std::vector<Chunk>& chunks)
+    explicit ChunkFile(const std::vector<Chunk>& chunks) : path(TempFileName("kmc"))
     {
-        char dir[MAX_PATH];
-        char name[MAX_PATH];
-        GetTempPathA(MAX_PATH, dir);
-        GetTempFileNameA(dir, "kmc", 0, name);
-        path = name;
-        CFileIFF out(ChunkIdRiff, ChunkIdMmfl);
-        out.OpenGroup(CFilePath("", name), 5);
-        out.BeginChunk(ChunkIdMap);
-        out.WriteInt32(static_cast<int>(chunks.size()));
-        const int table = out.Tell();
-        for (size_t i = 0; i < chunks.size(); ++i)
-            out.WriteInt32(0);
-        out.EndChunk();
-        std::vector<int> offsets;
+        std::vector<EntryWriter> entries;
         for (const Chunk& chunk : chunks)
-        {
-            offsets.push_back(out.Tell());
-            out.BeginChunk(chunk.first);
-            out.Write(chunk.second.data(), static_cast<int>(chunk.second.size()));
-            out.EndChunk();
-        }
-        const int end = out.Tell();
-        for (size_t i = 0; i < offsets.size(); ++i)
-        {
-            out.Seek(table + 4 * static_cast<int>(i), 0);
-            out.WriteInt32(offsets[i]);
-        }
-        out.Seek(end, 0);
-        out.Close();
+            entries.push_back([&chunk](CFileIFF& out) {
+                WriteChunk(out, chunk.first, std::string(chunk.second.begin(), chunk.second.end()));
+            });
+        WriteMmFile(path, entries);
         file.reset(new CFileMM());
-        file->Open(CFilePath("", name), 1);
+        file->Open(CFilePath("", path.c_str()), 1);
     }
     ~ChunkFile()
     {
@@ -65,6 +43,6 @@ public:
         return header.id;
     }
 
-    std::unique_ptr<CFileMM> file;
     std::string path;
+    std::unique_ptr<CFileMM> file;
 };

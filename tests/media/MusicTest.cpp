@@ -31,8 +31,8 @@ std::vector<unsigned char> MidiFile()
     std::vector<unsigned char> midi;
     const unsigned char header[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0,
                                     static_cast<unsigned char>(sizeof track)};
-    media_test::Append(midi, header, sizeof header);
-    media_test::Append(midi, track, sizeof track);
+    AppendBytes(midi, header, sizeof header);
+    AppendBytes(midi, track, sizeof track);
     return midi;
 }
 

@@ -11,7 +11,6 @@
 #include <memory>
 
 using media_test::ScratchFile;
-using media_test::WaveBytes;
 
 namespace
 {
@@ -161,7 +160,7 @@ protected:
     {
         std::vector<unsigned char> all;
         for (const auto& part : parts)
-            media_test::Append(all, part.data(), part.size());
+            AppendBytes(all, part.data(), part.size());
         return all;
     }
     std::unique_ptr<ScratchFile> file;

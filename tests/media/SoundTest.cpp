@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using media_test::ScratchFile;
-using media_test::WaveBytes;
 
 namespace
 {
@@ -30,9 +29,9 @@ std::vector<unsigned char> QuarterSecond()
 std::vector<unsigned char> Embedded(const std::vector<unsigned char>& payload)
 {
     std::vector<unsigned char> bytes;
-    media_test::Append(bytes, "header!!", 8);
-    media_test::Append(bytes, payload.data(), payload.size());
-    media_test::Append(bytes, "tail", 4);
+    AppendBytes(bytes, "header!!", 8);
+    AppendBytes(bytes, payload.data(), payload.size());
+    AppendBytes(bytes, "tail", 4);
     return bytes;
 }
 
@@ -169,7 +168,7 @@ TEST_F(SoundDevice, DeletingASoundLeavesTheFileOpen)
 TEST_F(SoundDevice, AssetEntriesLoadAsSoundsOrGive62)
 {
     std::vector<unsigned char> notWave;
-    media_test::Append(notWave, "RIFF\x04\0\0\0AVI ", 12);
+    AppendBytes(notWave, "RIFF\x04\0\0\0AVI ", 12);
     ChunkFile assets({{ChunkIdWave, WaveBytes(2, 22050, 16, QuarterSecond())},
                       {ChunkIdWave, notWave},
                       {ChunkIdRgba, std::vector<unsigned char>(6, 1)}});

@@ -1,5 +1,5 @@
 #include "MImage.h"
-#include "TgaBytes.h"
+#include "support/TgaBytes.h"
 #include "TgaDecoder.h"
 
 #include <gtest/gtest.h>

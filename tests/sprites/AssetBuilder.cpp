@@ -1,6 +1,8 @@
 #include "AssetBuilder.h"
 
 #include "CFilePath.h"
+#include "support/TgaBytes.h"
+#include "support/WaveBytes.h"
 
 #include <windows.h>
 
@@ -10,12 +12,6 @@ namespace spritetest
 {
 namespace
 {
-void AddLe(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 void AddBe(std::string& out, uint32_t value, int bytes)
 {
     for (int i = bytes - 1; i >= 0; --i)
@@ -23,37 +19,9 @@ void AddBe(std::string& out, uint32_t value, int bytes)
 }
 } // namespace
 
-AssetFile::AssetFile(const std::vector<EntryWriter>& entries)
+AssetFile::AssetFile(const std::vector<EntryWriter>& entries) : path(TempFileName("spr"))
 {
-    char dir[MAX_PATH];
-    char name[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    GetTempFileNameA(dir, "spr", 0, name);
-    path = name;
-
-    CFileIFF file(ChunkIdRiff, ChunkIdMmfl);
-    if (file.OpenGroup(CFilePath("", path.c_str()), 5) != 0)
-        throw std::runtime_error("cannot write " + path);
-    file.BeginChunk(ChunkIdMap);
-    file.WriteInt32(static_cast<int>(entries.size()));
-    const int table = file.Tell();
-    for (size_t i = 0; i < entries.size(); ++i)
-        file.WriteInt32(0);
-    file.EndChunk();
-    std::vector<int> offsets;
-    for (const EntryWriter& write : entries)
-    {
-        offsets.push_back(file.Tell());
-        write(file);
-    }
-    const int end = file.Tell();
-    for (size_t i = 0; i < offsets.size(); ++i)
-    {
-        file.Seek(table + 4 * static_cast<int>(i), 0);
-        file.WriteInt32(offsets[i]);
-    }
-    file.Seek(end, 0);
-    file.Close();
+    WriteMmFile(path, entries);
 }
 
 AssetFile::~AssetFile()
@@ -70,43 +38,21 @@ std::unique_ptr<CFileMM> AssetFile::OpenAt(int entry) const
     return file;
 }
 
-void PutChunk(CFileIFF& file, int id, const std::string& data)
-{
-    file.BeginChunk(id);
-    file.Write(data.data(), static_cast<int>(data.size()));
-    file.EndChunk();
-}
-
 void PutAnim(CFileIFF& file, const std::vector<std::string>& images)
 {
     file.BeginChunk(ChunkIdAnim);
     file.WriteInt32(static_cast<int>(images.size()));
     for (const std::string& image : images)
-        PutChunk(file, ChunkIdRgba, image);
+        WriteChunk(file, ChunkIdRgba, image);
     file.EndChunk();
 }
 
 std::string Tga32(int width, int height, int originX, int originY, const std::vector<uint32_t>& pixels)
 {
-    std::string out;
-    out += '\0'; // no image ID
-    out += '\0'; // no colour map
-    out += '\2'; // uncompressed true colour
-    AddLe(out, 0, 5);
-    AddLe(out, static_cast<uint32_t>(originX), 2);
-    AddLe(out, static_cast<uint32_t>(originY), 2);
-    AddLe(out, static_cast<uint32_t>(width), 2);
-    AddLe(out, static_cast<uint32_t>(height), 2);
-    out += static_cast<char>(32);
-    out += static_cast<char>(0x28); // top row first, 8 alpha bits
+    TgaBytes tga(2, 32, width, height, 0x28, 0, 0, 0, originX, originY); // top row first, 8 alpha bits
     for (uint32_t p : pixels)
-    {
-        out += static_cast<char>((p >> 8) & 0xFF);  // B
-        out += static_cast<char>((p >> 16) & 0xFF); // G
-        out += static_cast<char>((p >> 24) & 0xFF); // R
-        out += static_cast<char>(p & 0xFF);         // A
-    }
-    return out;
+        tga.Pixel(p, 32);
+    return std::string(tga.bytes.begin(), tga.bytes.end());
 }
 
 std::string SolidTga(int width, int height, uint32_t rgba, int originX, int originY)
@@ -116,22 +62,11 @@ std::string SolidTga(int width, int height, uint32_t rgba, int originX, int orig
 
 std::string Wave16(int samples)
 {
-    std::string data;
+    std::vector<unsigned char> data;
     for (int i = 0; i < samples; ++i)
-        AddLe(data, static_cast<uint32_t>((i % 50) * 400), 2);
-    std::string out = "RIFF";
-    AddLe(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + data.size()), 4);
-    out += "WAVEfmt ";
-    AddLe(out, 16, 4);
-    AddLe(out, 1, 2);         // PCM
-    AddLe(out, 1, 2);         // mono
-    AddLe(out, 22050, 4);     // samples per second
-    AddLe(out, 22050 * 2, 4); // bytes per second
-    AddLe(out, 2, 2);         // block align
-    AddLe(out, 16, 2);        // bits
-    out += "data";
-    AddLe(out, static_cast<uint32_t>(data.size()), 4);
-    return out + data;
+        AppendU16(data, static_cast<uint16_t>((i % 50) * 400));
+    const std::vector<unsigned char> wave = WaveBytes(1, 22050, 16, data);
+    return std::string(wave.begin(), wave.end());
 }
 
 std::string SmallMidi()

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "CFileIFF.h"
 #include "CFileMM.h"
+#include "support/AssetContainer.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace spritetest
 {
-using EntryWriter = std::function<void(CFileIFF&)>;
-
 // An asset container in a temporary file, written with the engine's chunk
 // writer and removed at the end.
 class AssetFile
@@ -29,7 +26,6 @@ public:
     std::string path;
 };
 
-void PutChunk(CFileIFF& file, int id, const std::string& data);
 // An 'anim' chunk: the count, then one 'rgba' chunk per image.
 void PutAnim(CFileIFF& file, const std::vector<std::string>& images);
 

@@ -52,8 +52,8 @@ TEST(ClickThroughTest, TransparentPixelsOfARealTextureLetClicksFallThrough)
         for (int x = 0; x < 8; ++x)
             halves.push_back(x < 4 ? 0xFFFFFF00 : 0xFF0000FF);
     AssetFile assets({[&](CFileIFF& f) {
-        PutChunk(f, ChunkIdRgba, Tga32(8, 8, 0, 0, halves));
-        PutChunk(f, ChunkIdRgba, SolidTga(8, 8, 0x00FF00FF));
+        WriteChunk(f, ChunkIdRgba, Tga32(8, 8, 0, 0, halves));
+        WriteChunk(f, ChunkIdRgba, SolidTga(8, 8, 0x00FF00FF));
     }});
     auto file = assets.OpenAt(0);
     std::unique_ptr<CSprite> front(LoadSprite(file.get(), 1));

@@ -33,10 +33,10 @@ protected:
 TEST_F(LoadSoundTest, WaveChunksBecomeSoundsOneAfterAnother)
 {
     AssetFile assets({[](CFileIFF& f) {
-        PutChunk(f, ChunkIdWave, Wave16(2000));
-        PutChunk(f, ChunkIdWave, Wave16(301)); // odd size: the chunk is padded
-        PutChunk(f, ChunkIdWave, "not a RIFF WAVE at all");
-        PutChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFF0000FF));
+        WriteChunk(f, ChunkIdWave, Wave16(2000));
+        WriteChunk(f, ChunkIdWave, Wave16(301)); // odd size: the chunk is padded
+        WriteChunk(f, ChunkIdWave, "not a RIFF WAVE at all");
+        WriteChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFF0000FF));
     }});
     auto file = assets.OpenAt(0);
     BSound* first = nullptr;
@@ -91,7 +91,7 @@ public:
 // managers go, and only then the screen itself.
 TEST_F(LoadSoundTest, SoundsAreFreedBeforeTheSoundManagerAtShutDown)
 {
-    AssetFile assets({[](CFileIFF& f) { PutChunk(f, ChunkIdWave, Wave16(500)); }});
+    AssetFile assets({[](CFileIFF& f) { WriteChunk(f, ChunkIdWave, Wave16(500)); }});
     auto file = assets.OpenAt(0);
     auto screen = std::make_unique<CScreen>();
     SoundScene* game = new SoundScene(screen.get(), "game", &log);

@@ -27,9 +27,9 @@ public:
 std::vector<EntryWriter> MusicEntries()
 {
     return {[](CFileIFF& f) {
-        PutChunk(f, ChunkIdMidi, SmallMidi());
-        PutChunk(f, ChunkIdMidi, SmallMidi());
-        PutChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFFFFFFFF));
+        WriteChunk(f, ChunkIdMidi, SmallMidi());
+        WriteChunk(f, ChunkIdMidi, SmallMidi());
+        WriteChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFFFFFFFF));
     }};
 }
 

@@ -1,29 +1,14 @@
 #pragma once
 
-#include "AppTimer.h"
-#include "CFrameDevice.h"
 #include "CScene.h"
 #include "CScreen.h"
-
-#include <gtest/gtest.h>
+#include "support/SceneTest.h"
 
 #include <string>
 #include <vector>
 
 namespace spritetest
 {
-// A frame device that always succeeds, with an 800 x 600 back buffer.
-class NullFrameDevice : public CFrameDevice
-{
-public:
-    int BeginFrame() override { return 0; }
-    int BeginSprites() override { return 0; }
-    int EndSprites() override { return 0; }
-    int EndFrame() override { return 0; }
-    int GetBackBufferWidth() override { return 800; }
-    int GetBackBufferHeight() override { return 600; }
-};
-
 // A scene that writes what is done to it into a shared log.
 class ProbeScene : public CScene
 {
@@ -90,23 +75,10 @@ public:
     int endResult = 0;
 };
 
-// Manual clock at one count per tick and the always-succeeding device.
-class ScreenTest : public ::testing::Test
+// The scene test with a log for the probe scenes.
+class ScreenTest : public SceneTest<>
 {
 protected:
-    void SetUp() override
-    {
-        AppTimerUseManualClock(&counter, 256);
-        CFrameDevice::Install(&device);
-    }
-    void TearDown() override
-    {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
-        CFrameDevice::Install(nullptr);
-        AppTimerUseSystemClock();
-    }
-
     int Count(const std::string& what) const
     {
         int n = 0;
@@ -115,8 +87,6 @@ protected:
         return n;
     }
 
-    long long counter = 1000;
-    NullFrameDevice device;
     std::vector<std::string> log;
 };
 } // namespace spritetest

@@ -10,6 +10,7 @@
 #include "MGraphics.h"
 #include "MSurface.h"
 #include "MTexture.h"
+#include "support/SceneTest.h"
 #include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(SpriteDeviceTest, TextureIsDrawnAtItsPositionAndMirrored)
 {
-    AssetFile assets({[](CFileIFF& f) { PutChunk(f, ChunkIdRgba, Quadrants()); }});
+    AssetFile assets({[](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, Quadrants()); }});
     std::unique_ptr<CSprite> sprite(LoadSprite(assets.OpenAt(0).get(), 1));
     ASSERT_NE(sprite->texture, nullptr);
     EXPECT_EQ(sprite->surface, nullptr);
@@ -119,8 +120,7 @@ protected:
     }
     void TearDown() override
     {
-        while (CScene::GetTop())
-            delete CScene::GetTop();
+        DeleteAllScenes();
         AppTimerUseSystemClock();
     }
     long long counter = 1000;
@@ -130,7 +130,7 @@ protected:
 // shows there what the whole mirrored image shows.
 TEST_F(SpriteSceneTest, PartOfAMirroredActorShowsTheMirroredPart)
 {
-    AssetFile assets({[](CFileIFF& f) { PutChunk(f, ChunkIdRgba, Quadrants()); }});
+    AssetFile assets({[](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, Quadrants()); }});
     std::unique_ptr<CSprite> sprite(LoadSprite(assets.OpenAt(0).get(), 1));
     CScene* scene = new CScene(nullptr, CFix(), CFix(), 0, 1, 0, 1);
     CActorSprite* actor = new CActorSprite(scene, CFix(200), CFix(100), CFix(5), sprite.get(), 0);
@@ -155,7 +155,7 @@ TEST_F(SpriteSceneTest, BackgroundSurfaceIsCopiedUnderTheSceneOrigin)
             pixels.push_back(x < 3 || y < 13                                    ? 0xFF0000FF
                              : (x >= 400 && x < 410 && y >= 300 && y < 310) ? 0xFFFFFFFF
                                                                                : 0x00FF00FF);
-    AssetFile assets({[&](CFileIFF& f) { PutChunk(f, ChunkIdRgba, Tga32(800, 600, 0, 0, pixels)); }});
+    AssetFile assets({[&](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, Tga32(800, 600, 0, 0, pixels)); }});
     std::unique_ptr<CSprite> background(LoadSprite(assets.OpenAt(0).get(), 0));
     ASSERT_NE(background->surface, nullptr);
     EXPECT_EQ(background->texture, nullptr);
@@ -184,7 +184,7 @@ TEST_F(SpriteDeviceTest, PixelTestReadsTheTextureAlpha)
     // Row 0: alpha FF, 00, 80, 7F; row 1: FF, FF, FF, 00.
     const std::vector<uint32_t> pixels = {0xFFFFFFFF, 0xFFFFFF00, 0xFFFFFF80, 0xFFFFFF7F,
                                           0x000000FF, 0x000000FF, 0x000000FF, 0x00000000};
-    AssetFile assets({[&](CFileIFF& f) { PutChunk(f, ChunkIdRgba, Tga32(4, 2, 0, 0, pixels)); }});
+    AssetFile assets({[&](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, Tga32(4, 2, 0, 0, pixels)); }});
     std::unique_ptr<CSprite> sprite(LoadSprite(assets.OpenAt(0).get(), 1));
     ASSERT_NE(sprite->texture, nullptr);
     ASSERT_EQ(sprite->texture->GetFormat(), D3DFMT_A8R8G8B8);
@@ -212,7 +212,7 @@ TEST_F(SpriteDeviceTest, SpriteArraysAndFontsComeFromTheContainer)
     AssetFile assets({
         [](CFileIFF& f) {
             PutAnim(f, {SolidTga(10, 4, 0xFF0000FF, -5, -2), SolidTga(6, 8, 0x00FF00FF), SolidTga(3, 3, 0x0000FFFF)});
-            PutChunk(f, ChunkIdRgba, SolidTga(7, 5, 0xFFFFFFFF, 1, 2));
+            WriteChunk(f, ChunkIdRgba, SolidTga(7, 5, 0xFFFFFFFF, 1, 2));
         },
         [](CFileIFF& f) { PutAnim(f, {SolidTga(5, 9, 0xFFFFFFFF, 0, -7), SolidTga(8, 9, 0xFFFFFFFF), SolidTga(4, 9, 0xFFFFFFFF)}); },
         [](CFileIFF& f) { PutAnim(f, {}); },
@@ -260,7 +260,7 @@ TEST_F(SpriteDeviceTest, SpriteArraysAndFontsComeFromTheContainer)
 TEST_F(SpriteDeviceTest, LoadersRefuseTheWrongChunk)
 {
     AssetFile assets({
-        [](CFileIFF& f) { PutChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFFFFFFFF)); },
+        [](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, SolidTga(2, 2, 0xFFFFFFFF)); },
         [](CFileIFF& f) { PutAnim(f, {SolidTga(2, 2, 0xFFFFFFFF)}); },
     });
     struct Case
@@ -303,8 +303,8 @@ TEST_F(SpriteDeviceTest, RefusedPictureLeavesNoImageAndTheNextItemStillLoads)
     refused[16] = 8;
     refused += std::string(4, '\x01');
     AssetFile assets({[&](CFileIFF& f) {
-        PutChunk(f, ChunkIdRgba, refused);
-        PutChunk(f, ChunkIdRgba, SolidTga(3, 5, 0xFFFFFFFF));
+        WriteChunk(f, ChunkIdRgba, refused);
+        WriteChunk(f, ChunkIdRgba, SolidTga(3, 5, 0xFFFFFFFF));
     }});
     for (int asTexture : {1, 0})
     {

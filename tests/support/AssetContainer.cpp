@@ -1,22 +1,25 @@
-#include "MmFileWriter.h"
+#include "AssetContainer.h"
+
+#include "CFilePath.h"
+
+#include <windows.h>
 
 #include <stdexcept>
 
-#include "CFilePath.h"
+std::string TempFileName(const char* prefix)
+{
+    char dir[MAX_PATH];
+    char name[MAX_PATH];
+    if (!GetTempPathA(MAX_PATH, dir) || !GetTempFileNameA(dir, prefix, 0, name))
+        throw std::runtime_error("no temporary file name");
+    return name;
+}
 
 void WriteChunk(CFileIFF& file, int id, const std::string& data)
 {
     file.BeginChunk(id);
     file.Write(data.data(), static_cast<int>(data.size()));
     file.EndChunk();
-}
-
-std::string Payload(int size, char first)
-{
-    std::string s;
-    for (int i = 0; i < size; ++i)
-        s += static_cast<char>(first + i % 26);
-    return s;
 }
 
 void WriteMmFile(const std::string& path, const std::vector<EntryWriter>& entries)
@@ -26,7 +29,7 @@ void WriteMmFile(const std::string& path, const std::vector<EntryWriter>& entrie
         throw std::runtime_error("cannot write " + path);
     file.BeginChunk(ChunkIdMap);
     file.WriteInt32(static_cast<int>(entries.size()));
-    int table = file.Tell();
+    const int table = file.Tell();
     for (size_t i = 0; i < entries.size(); ++i)
         file.WriteInt32(0);
     file.EndChunk();
@@ -37,7 +40,7 @@ void WriteMmFile(const std::string& path, const std::vector<EntryWriter>& entrie
         offsets.push_back(file.Tell());
         entry(file);
     }
-    int end = file.Tell();
+    const int end = file.Tell();
     for (size_t i = 0; i < offsets.size(); ++i)
     {
         file.Seek(table + 4 * static_cast<int>(i), 0);
@@ -45,20 +48,4 @@ void WriteMmFile(const std::string& path, const std::vector<EntryWriter>& entrie
     }
     file.Seek(end, 0);
     file.Close();
-}
-
-std::string Le32(int value)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF);
-    return s;
-}
-
-int ReadLe32(const std::string& bytes, size_t at)
-{
-    unsigned v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
-    return static_cast<int>(v);
 }

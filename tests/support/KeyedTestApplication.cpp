@@ -1,0 +1,23 @@
+#include "KeyedTestApplication.h"
+
+namespace
+{
+std::string PerProcessName(const char* prefix)
+{
+    return prefix + std::to_string(GetCurrentProcessId());
+}
+} // namespace
+
+KeyedTestApplication::KeyedTestApplication(const char* company, const char* appPrefix)
+    : TestApplication(company, PerProcessName(appPrefix).c_str())
+{
+    keyPath = std::string("Software\\") + company + "\\" + name;
+    DeleteTestRegistryKey(company, name);
+    OpenAppKey();
+}
+
+KeyedTestApplication::~KeyedTestApplication()
+{
+    SetCurrentKey(nullptr);
+    DeleteTestRegistryKey(GetCompanyName(), name);
+}
