@@ -116,9 +116,10 @@ reg_get_dword() { # name [key]
   echo $v
 }
 
-# Starts the program in the game folder; GAME_PID is its wine process.
+# Starts the program in the game folder through the launcher, whose exit
+# code is the program's as Windows reports it; GAME_PID is the launcher.
 start_game() {
-  (cd "$GAME_DIR" && exec wine Kestrova.exe) >>"$E2E_TMP/game.log" 2>&1 &
+  (cd "$GAME_DIR" && exec wine "$E2E_BUILD/e2e/wintext.exe" --run Kestrova.exe) >>"$E2E_TMP/game.log" 2>&1 &
   GAME_PID=$!
   GAME_PIDS+=("$GAME_PID")
 }
