@@ -263,23 +263,25 @@ expect_box() {
 
 client_area() { echo "$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W)) $((CLIENT_Y + CLIENT_H))"; }
 
-# wait_still NAME SECONDS: shots until two in a row show the same client;
-# prints the last one's path.
+# wait_still NAME SECONDS: shots until three in a row (a second and more
+# apart; frames are slow on a busy machine) show the same client; prints
+# the last one's path.
 wait_still() {
-  local name=$1 limit=$2 prev cur d i
+  local name=$1 limit=$2 prev cur d i same=0
+  sleep 0.5
   prev=$(shot "$name-a")
   for ((i = 0; i < limit * 2; i++)); do
     sleep 0.5
     cur=$(shot "$name-b")
     # shellcheck disable=SC2046
     d=$(pixels diff "$prev" "$cur" $(client_area) 24)
-    if at_least 0.005 "$d"; then
-      mv "$cur" "$SHOTS/$name.png"
-      rm -f "$prev"
+    if at_least 0.005 "$d"; then same=$((same + 1)); else same=0; fi
+    mv "$cur" "$prev"
+    if [ $same -ge 2 ]; then
+      mv "$prev" "$SHOTS/$name.png"
       echo "$SHOTS/$name.png"
       return 0
     fi
-    mv "$cur" "$prev"
   done
   fail "the screen did not settle ($name)"
 }
