@@ -75,6 +75,9 @@ e2e_begin() {
     exit $rc
   fi
   E2E_TMP=$KESTROVA_E2E_TMP
+  # The program draws frames back to back; keep its software renderer to a
+  # couple of threads so parallel tests leave the machine to the others.
+  export LP_NUM_THREADS=2
   GAME_DIR=$E2E_TMP/game
   SHOTS=$E2E_BUILD/e2e/shots/$(basename "$0" .sh)
   rm -rf "$SHOTS"
@@ -119,7 +122,7 @@ reg_get_dword() { # name [key]
 # Starts the program in the game folder through the launcher, whose exit
 # code is the program's as Windows reports it; GAME_PID is the launcher.
 start_game() {
-  (cd "$GAME_DIR" && exec wine "$E2E_BUILD/e2e/wintext.exe" --run Kestrova.exe) >>"$E2E_TMP/game.log" 2>&1 &
+  (cd "$GAME_DIR" && exec nice -n 5 wine "$E2E_BUILD/e2e/wintext.exe" --run Kestrova.exe) >>"$E2E_TMP/game.log" 2>&1 &
   GAME_PID=$!
   GAME_PIDS+=("$GAME_PID")
 }
