@@ -77,6 +77,7 @@ e2e_begin() {
   E2E_TMP=$KESTROVA_E2E_TMP
   GAME_DIR=$E2E_TMP/game
   SHOTS=$E2E_BUILD/e2e/shots/$(basename "$0" .sh)
+  rm -rf "$SHOTS"
   mkdir -p "$GAME_DIR" "$SHOTS"
   cp "$E2E_BUILD/bin/Kestrova.exe" "$E2E_BUILD/bin/dsetup.dll" "$E2E_BUILD/bin/kestrovaassets.mm" \
     "$E2E_BUILD/bin/kestrovadata00.mm" "$GAME_DIR/"
@@ -96,6 +97,9 @@ e2e_end() {
 CONFIG_KEY='HKLM\Software\Morvane\Kestrova\Config'
 
 reg_set_dword() { # name value [key]
+  local v=$2
+  [ "$v" -lt 0 ] && v=$((v + 4294967296))
+  set -- "$1" "$v" "${3:-}"
   wine reg add "${3:-$CONFIG_KEY}" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1 || fail "reg add $1"
 }
 
@@ -158,11 +162,30 @@ x_window() {
 
 # Gives the window the keyboard focus: an inactive window runs no frames.
 focus_window() { # title
-  local id
-  id=$(x_window "$1")
+  local id i
+  for ((i = 0; i < 40; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.25
+  done
   [ -n "$id" ] || fail "no X window named $1"
   xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   sleep 0.3
+}
+
+# wait_drawn SECONDS: focuses the program's window until its client shows
+# something other than black (an inactive window runs no frames).
+wait_drawn() {
+  local i f k
+  for ((i = 0; i < $1 * 2; i++)); do
+    focus_window Kestrova
+    f=$(shot drawn)
+    # shellcheck disable=SC2046
+    k=$(pixels share "$f" $(client_area) 0 0 0 8)
+    at_least 0.5 "$k" && return 0
+    sleep 0.2
+  done
+  fail "the window stays black"
 }
 
 key() { # key names for xdotool
@@ -228,3 +251,62 @@ answer_box() { # title key
 
 # at_least A B: A >= B as numbers.
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# expect_box TITLE TEXT SECONDS: a message box with that title shows that text.
+expect_box() {
+  local title=$1 text=$2 line
+  line=$(wait_window "$title" "$3") || fail "no message box '$title'"
+  log "box: $line"
+  [[ $line == *"|$text"* ]] || fail "box '$title' does not say: $text"
+}
+
+client_area() { echo "$CLIENT_X $CLIENT_Y $((CLIENT_X + CLIENT_W)) $((CLIENT_Y + CLIENT_H))"; }
+
+# wait_still NAME SECONDS: shots until two in a row show the same client;
+# prints the last one's path.
+wait_still() {
+  local name=$1 limit=$2 prev cur d i
+  prev=$(shot "$name-a")
+  for ((i = 0; i < limit * 2; i++)); do
+    sleep 0.5
+    cur=$(shot "$name-b")
+    # shellcheck disable=SC2046
+    d=$(pixels diff "$prev" "$cur" $(client_area) 24)
+    if at_least 0.005 "$d"; then
+      mv "$cur" "$SHOTS/$name.png"
+      rm -f "$prev"
+      echo "$SHOTS/$name.png"
+      return 0
+    fi
+    mv "$cur" "$prev"
+  done
+  fail "the screen did not settle ($name)"
+}
+
+# settle_menu: waits past the intro (keys are ignored until it is over) by
+# opening the help page with F1 until it opens, and leaving it again;
+# MENU_SHOT is then the menu as it stays.
+settle_menu() {
+  local still after d i k
+  wait_drawn 30
+  for ((i = 0; i < 20; i++)); do
+    still=$(wait_still settle-before 30)
+    focus_window Kestrova
+    key F1
+    after=$(wait_still settle-after 30)
+    # shellcheck disable=SC2046
+    d=$(pixels diff "$still" "$after" $(client_area) 24)
+    # shellcheck disable=SC2046
+    k=$(pixels share "$after" $(client_area) 0 0 0 8)
+    if at_least "$d" 0.3 && at_least 0.5 "$k"; then
+      key Escape
+      MENU_SHOT=$(wait_still menu 30)
+      # shellcheck disable=SC2046
+      d=$(pixels diff "$still" "$MENU_SHOT" $(client_area) 24)
+      log "menu settled (help opened on try $((i + 1)))"
+      return 0
+    fi
+    sleep 0.5
+  done
+  fail "F1 never opened the help page"
+}

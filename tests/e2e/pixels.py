@@ -9,8 +9,16 @@ import subprocess
 import sys
 
 
-def load(path):
-    out = subprocess.run(['convert', path, '-depth', '8', 'rgb:-'], check=True, capture_output=True).stdout
+def load(path, box=None):
+    """(width, height, RGB bytes) of the file, or of the box (x0, y0, x1, y1) of it."""
+    crop = []
+    if box:
+        x0, y0, x1, y1 = box
+        crop = ['-crop', '%dx%d+%d+%d' % (x1 - x0, y1 - y0, x0, y0), '+repage']
+    out = subprocess.run(['convert', path] + crop + ['-depth', '8', 'rgb:-'], check=True,
+                         capture_output=True).stdout
+    if box:
+        return box[2] - box[0], box[3] - box[1], out
     size = subprocess.run(['identify', '-format', '%w %h', path], check=True, capture_output=True).stdout.split()
     return int(size[0]), int(size[1]), out
 
@@ -31,28 +39,27 @@ def main(argv):
         img = load(argv[2])
         print(*pixel(img, int(argv[3]), int(argv[4])))
     elif cmd == 'share':
-        img = load(argv[2])
-        x0, y0, x1, y1 = rect(argv[3:7])
+        box = rect(argv[3:7])
+        _, _, data = load(argv[2], box)
         colour = rect(argv[7:10])
         tol = int(argv[10])
-        hits = total = 0
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                p = pixel(img, x, y)
-                total += 1
-                hits += all(abs(p[k] - colour[k]) <= tol for k in range(3))
+        total = len(data) // 3
+        hits = sum(1 for i in range(0, len(data), 3)
+                   if abs(data[i] - colour[0]) <= tol and abs(data[i + 1] - colour[1]) <= tol
+                   and abs(data[i + 2] - colour[2]) <= tol)
         print('%.4f' % (hits / total if total else 0))
     elif cmd == 'diff':
-        a, b = load(argv[2]), load(argv[3])
         x0, y0, x1, y1 = rect(argv[4:8])
         tol = int(argv[8])
-        differ = total = 0
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                pa, pb = pixel(a, x, y), pixel(b, x, y)
-                total += 1
-                differ += any(abs(pa[k] - pb[k]) > tol for k in range(3))
-        print('%.4f' % (differ / total if total else 0))
+        w, h = x1 - x0, y1 - y0
+        # ImageMagick counts the differing pixels; its fuzz is a share of 255.
+        done = subprocess.run(['compare', '-metric', 'AE', '-fuzz', '%.2f%%' % (tol * 100.0 / 255),
+                               '-extract', '%dx%d+%d+%d' % (w, h, x0, y0), argv[2], argv[3], 'null:'],
+                              capture_output=True, text=True)
+        count = float(done.stderr.split()[0]) if done.stderr.split() else float('nan')
+        if done.returncode > 1 or count != count:
+            sys.exit('compare failed: ' + done.stderr)
+        print('%.4f' % (count / (w * h) if w * h else 0))
     else:
         sys.exit(__doc__)
 
