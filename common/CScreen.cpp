@@ -407,10 +407,7 @@ void CScreen::ToggleMusicPause()
     if (!music || IsMusicOff())
         return;
     if (!musicStopped)
-    {
-        music->Stop(MusicAtOnce);
-        musicStopped = 1;
-    }
+        PauseMusic();
     else if (SUCCEEDED(music->Play(MusicDefault, nullptr)))
     {
         musicStopped = 0;

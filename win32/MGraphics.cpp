@@ -1,6 +1,7 @@
 #include "MGraphics.h"
 
 #include "MResult.h"
+#include "ReleaseInterface.h"
 #include "Trace.h"
 
 #include <cfloat>
@@ -23,15 +24,6 @@ const D3DFORMAT fullScreenFormats[] = {
     D3DFMT_R5G6B5,   D3DFMT_X1R5G5B5, D3DFMT_X4R4G4B4,
 };
 
-template <class T> void Release(T*& object)
-{
-    if (object)
-    {
-        object->Release();
-        object = nullptr;
-    }
-}
-
 HRESULT ClearRect(IDirect3DDevice9* device, int left, int top, int right, int bottom, D3DCOLOR colour)
 {
     D3DRECT area = {left, top, right, bottom};
@@ -48,11 +40,11 @@ MGraphics::MGraphics()
 
 MGraphics::~MGraphics()
 {
-    Release(sprite);
+    ReleaseInterface(sprite);
     if (device)
         device->SetTexture(0, nullptr);
-    Release(device);
-    Release(d3d);
+    ReleaseInterface(device);
+    ReleaseInterface(d3d);
     if (instance == this)
         instance = nullptr;
 }
@@ -128,7 +120,7 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
         return MResultNoDisplayMode;
 
     const D3DDEVTYPE type = hardware ? D3DDEVTYPE_HAL : D3DDEVTYPE_REF;
-    Release(device);
+    ReleaseInterface(device);
     if (fullScreen)
     {
         presentParameters.BackBufferWidth = width;
@@ -160,7 +152,7 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
     backBufferFormat = presentParameters.BackBufferFormat;
     SetupRenderStates();
     ReadBackBufferSize();
-    Release(sprite);
+    ReleaseInterface(sprite);
     Trace("Address of pDevice is 0x%X.\n", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(device)));
     if (FAILED(D3DXCreateSprite(device, &sprite)))
     {

@@ -4,6 +4,7 @@
 #include "CFileIFF.h"
 #include "MMusicSegment.h"
 #include "MResult.h"
+#include "ReleaseInterface.h"
 #include "Trace.h"
 
 #include <cstring>
@@ -42,9 +43,7 @@ MMusicManager* MMusicManager::Get()
 void MMusicManager::Release()
 {
     ready = 0;
-    if (loader)
-        loader->Release();
-    loader = nullptr;
+    ReleaseInterface(loader);
     if (performance)
     {
         performance->Stop(nullptr, nullptr, 0, 0);

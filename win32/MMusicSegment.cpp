@@ -1,5 +1,7 @@
 #include "MMusicSegment.h"
 
+#include "ReleaseInterface.h"
+
 MMusicSegment::MMusicSegment(IDirectMusicPerformance8* performance, IDirectMusicLoader8* loader,
                              IDirectMusicSegment8* segment)
     : segment(segment), loader(loader), performance(performance), audioPath(nullptr), downloaded(0)
@@ -34,14 +36,10 @@ MMusicSegment::~MMusicSegment()
                 segment->Unload(performance);
         }
     }
-    if (audioPath)
-        audioPath->Release();
-    if (segment)
-        segment->Release();
-    if (loader)
-        loader->Release();
-    if (performance)
-        performance->Release();
+    ReleaseInterface(audioPath);
+    ReleaseInterface(segment);
+    ReleaseInterface(loader);
+    ReleaseInterface(performance);
 }
 
 HRESULT MMusicSegment::Play(DWORD flags, IDirectMusicAudioPath* path)

@@ -2,6 +2,7 @@
 
 #include "MSound.h"
 #include "MWaveFile.h"
+#include "ReleaseInterface.h"
 
 #include <new>
 
@@ -36,9 +37,7 @@ void MSoundManager::Destroy() { delete instance; }
 
 void MSoundManager::Release()
 {
-    if (directSound)
-        directSound->Release();
-    directSound = nullptr;
+    ReleaseInterface(directSound);
 }
 
 void MSoundManager::Attach(IDirectSound8* object)

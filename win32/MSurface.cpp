@@ -3,6 +3,7 @@
 #include "MGraphics.h"
 #include "MImage.h"
 #include "MResult.h"
+#include "ReleaseInterface.h"
 
 #include <d3dx9.h>
 
@@ -47,9 +48,7 @@ MSurface::~MSurface()
 
 void MSurface::ReleaseSurface()
 {
-    if (surface)
-        surface->Release();
-    surface = nullptr;
+    ReleaseInterface(surface);
 }
 
 uint32_t MSurface::PackPixel(uint32_t rgba, int bitsPerPixel, D3DFORMAT pixelFormat)

@@ -1,5 +1,7 @@
 #include "MTextFont.h"
 
+#include "ReleaseInterface.h"
+
 #include <cstring>
 
 namespace
@@ -11,15 +13,6 @@ struct FontVertex
     float u, v;
 };
 static_assert(sizeof(FontVertex) == MTextFont::VertexBytes, "vertex layout");
-
-template <class T> void ReleaseInterface(T*& p)
-{
-    if (p)
-    {
-        p->Release();
-        p = nullptr;
-    }
-}
 
 // Two triangles, clockwise on screen, so that CCW culling keeps them.
 FontVertex* PutQuad(FontVertex* v, float left, float top, float right, float bottom, float z, D3DCOLOR colour,

@@ -4,6 +4,7 @@
 #include "MGraphics.h"
 #include "MImage.h"
 #include "MResult.h"
+#include "ReleaseInterface.h"
 #include "Trace.h"
 
 #include <d3dx9.h>
@@ -68,9 +69,7 @@ MTexture::~MTexture()
 
 void MTexture::ReleaseTexture()
 {
-    if (texture)
-        texture->Release();
-    texture = nullptr;
+    ReleaseInterface(texture);
 }
 
 int MTexture::NextPowerOfTwo(int n)

@@ -6,6 +6,7 @@
 #include "CScreen.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,7 @@ struct Journal
     void Add(const std::string& what) { entries.push_back(what); }
     int Count(const std::string& what) const
     {
-        int n = 0;
-        for (const auto& e : entries)
-            n += e == what;
-        return n;
+        return static_cast<int>(std::count(entries.begin(), entries.end(), what));
     }
 };
 

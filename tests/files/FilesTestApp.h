@@ -22,5 +22,5 @@ public:
     std::string GetValue(const char* value, DWORD* type = nullptr);
 
 private:
-    std::string ConfigPath() const { return KeyPath() + "\\Config"; }
+    std::string ConfigPath() { return KeyPath() + "\\Config"; }
 };

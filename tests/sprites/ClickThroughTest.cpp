@@ -5,6 +5,7 @@
 #include "CScene.h"
 #include "CScreen.h"
 #include "CSprite.h"
+#include "support/SceneTest.h"
 #include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,6 @@ public:
     }
     int hits = 0;
 };
-
-CInputEvent LeftDown(int x, int y)
-{
-    CInputEvent e;
-    e.type = CInputEvent::LeftDown;
-    e.x = static_cast<short>(x);
-    e.y = static_cast<short>(y);
-    return e;
-}
 } // namespace
 
 // A click on a transparent pixel of the front picture reaches the actor
@@ -64,12 +56,12 @@ TEST(ClickThroughTest, TransparentPixelsOfARealTextureLetClicksFallThrough)
     auto* behind = new ClickableSprite(scene, CFix(10), CFix(10), CFix(200), back.get(), 0);
     auto* before = new ClickableSprite(scene, CFix(10), CFix(10), CFix(100), front.get(), 0);
 
-    CInputEvent onClear = LeftDown(11, 12);
+    CInputEvent onClear = MouseEvent(CInputEvent::LeftDown, 11, 12);
     scene->DispatchMouseEvent(&onClear);
     EXPECT_EQ(before->hits, 0);
     EXPECT_EQ(behind->hits, 1);
 
-    CInputEvent onOpaque = LeftDown(16, 12);
+    CInputEvent onOpaque = MouseEvent(CInputEvent::LeftDown, 16, 12);
     scene->DispatchMouseEvent(&onOpaque);
     EXPECT_EQ(before->hits, 1);
     EXPECT_EQ(behind->hits, 1);

@@ -4,6 +4,7 @@
 #include "CScreen.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,13 +80,7 @@ public:
 class ScreenTest : public SceneTest<>
 {
 protected:
-    int Count(const std::string& what) const
-    {
-        int n = 0;
-        for (const std::string& e : log)
-            n += e == what;
-        return n;
-    }
+    int Count(const std::string& what) const { return static_cast<int>(std::count(log.begin(), log.end(), what)); }
 
     std::vector<std::string> log;
 };

@@ -11,7 +11,6 @@ std::string PerProcessName(const char* prefix)
 KeyedTestApplication::KeyedTestApplication(const char* company, const char* appPrefix)
     : TestApplication(company, PerProcessName(appPrefix).c_str())
 {
-    keyPath = std::string("Software\\") + company + "\\" + name;
     DeleteTestRegistryKey(company, name);
     OpenAppKey();
 }

@@ -14,8 +14,5 @@ public:
     ~KeyedTestApplication() override;
 
     // Software\<company>\<name>, the application key's path under HKLM.
-    const std::string& KeyPath() const { return keyPath; }
-
-private:
-    std::string keyPath;
+    std::string KeyPath() { return std::string("Software\\") + GetCompanyName() + "\\" + name; }
 };
