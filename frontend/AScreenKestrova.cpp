@@ -32,7 +32,7 @@ COptions* ReloadOptions(MApplication* app)
 }
 } // namespace
 
-AScreenKestrova::AScreenKestrova() : gameTitle(0), firstSceneMade(0), soundFlag(0)
+AScreenKestrova::AScreenKestrova() : gameTitle(0), firstSceneMade(0)
 {
     title = "Kestrova";
     ClearGameTitle();
@@ -78,14 +78,16 @@ int AScreenKestrova::EnterFirstScene()
     return 0;
 }
 
+// The screen's music operations ask these, so they answer from the options
+// as the engine's screen does; answering "off" would silence every run.
 int AScreenKestrova::IsMusicOff()
 {
-    return soundFlag ? 0 : 1;
+    return CScreen::IsMusicOff();
 }
 
 int AScreenKestrova::IsSfxOff()
 {
-    return soundFlag ? 0 : 1;
+    return CScreen::IsSfxOff();
 }
 
 int AScreenKestrova::OnIdle()

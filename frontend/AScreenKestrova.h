@@ -18,6 +18,7 @@ public:
     // 0, 6 when the asset file is not opened, or the data file's code.
     int OpenFirstScene() override;
     int EnterFirstScene() override;
+    // The options' Music / SFX value is -1.
     int IsMusicOff() override;
     int IsSfxOff() override;
     int OnIdle() override;
@@ -52,6 +53,4 @@ private:
 
     int gameTitle;
     int firstSceneMade;
-    // Nothing in the program sets it.
-    int soundFlag;
 };

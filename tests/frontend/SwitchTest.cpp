@@ -371,3 +371,25 @@ TEST_F(SwitchTest, SceneOfAnotherKindLoadsTheCurrentSceneAgainAndAFrameRuns)
     EXPECT_EQ(0, screen->endPending);
 }
 } // namespace
+
+namespace
+{
+TEST_F(SwitchTest, MusicAndEffectsAreOffOnlyWhenTheOptionsSaySo)
+{
+    struct Case
+    {
+        int music;
+        int sfx;
+    };
+    for (const Case c : {Case{50, 100}, Case{-1, 0}, Case{0, -1}})
+    {
+        SCOPED_TRACE(c.music);
+        COptions* options = app->GetOptions();
+        options->Music = c.music;
+        options->SFX = c.sfx;
+        // The screen's music operations ask this before they play.
+        EXPECT_EQ(c.music == -1, screen->IsMusicOff() != 0);
+        EXPECT_EQ(c.sfx == -1, screen->IsSfxOff() != 0);
+    }
+}
+} // namespace
