@@ -59,6 +59,8 @@ e2e_begin() {
     template=$E2E_TEMPLATE
     e2e_wintext
     tmp=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
+    # shellcheck disable=SC2064
+    trap "rm -rf '$tmp'" EXIT
     # Hard links: nothing in a prefix is rewritten in place except the
     # registry files, which are real copies.
     cp -al "$template" "$tmp/prefix"
@@ -70,7 +72,6 @@ e2e_begin() {
       KESTROVA_WINEPREFIX="$tmp/prefix" KESTROVA_SCREEN="$screen" KESTROVA_AUDIO=null \
       KESTROVA_BUILD_DIR="$E2E_BUILD" timeout 280 "$E2E_ROOT/tools/winenv" bash "$0" "$E2E_BUILD"
     rc=$?
-    rm -rf "$tmp"
     [ $rc -eq 0 ] && log "PASS $(basename "$0")"
     exit $rc
   fi
