@@ -5,15 +5,12 @@
 #include "MFontManager.h"
 #include "MGraphics.h"
 #include "MMessageDialog.h"
+#include "MMusicManager.h"
 #include "MRegistry.h"
 #include "MSoundManager.h"
 #include "Trace.h"
 #include "resource.h"
 
-#if __has_include("MMusicManager.h")
-#include "MMusicManager.h"
-#define KESTROVA_HAVE_MUSIC 1
-#endif
 
 #include <new>
 
@@ -188,11 +185,9 @@ int AAppKestrova::Init()
         return 0;
     }
 
-#ifdef KESTROVA_HAVE_MUSIC
     // Without a music driver the music stays off; start-up goes on.
     if (MMusicManager* music = MMusicManager::Get())
         music->Initialize(window, sound->GetDirectSound(), 64, 8);
-#endif
 
     if (screen->OpenFirstScene() != 0)
     {
@@ -206,11 +201,9 @@ int AAppKestrova::Init()
 void AAppKestrova::Shutdown()
 {
     delete MRegistry::Instance();
-#ifdef KESTROVA_HAVE_MUSIC
-    delete MMusicManager::Get();
-#endif
+    delete MMusicManager::Instance();
     MSoundManager::Destroy();
-    delete MFontManager::Get();
+    delete MFontManager::Instance();
     delete MGraphics::Instance();
 }
 

@@ -17,6 +17,8 @@ public:
     };
 
     static MFontManager* Get();
+    // The instance if one exists; never makes one.
+    static MFontManager* Instance() { return pInstance; }
     static MFontManager* Create(IDirect3DDevice9* device);
     ~MFontManager();
     MFontManager(const MFontManager&) = delete;

@@ -14,6 +14,8 @@ class MMusicManager
 {
 public:
     static MMusicManager* Get();
+    // The instance if one exists; never makes one.
+    static MMusicManager* Instance() { return instance; }
     ~MMusicManager();
     MMusicManager(const MMusicManager&) = delete;
     MMusicManager& operator=(const MMusicManager&) = delete;

@@ -317,3 +317,13 @@ settle_menu() {
   done
   fail "F1 never opened the help page"
 }
+
+# open_menu: starts the program windowed as the registry says, waits for its
+# window, focuses it and waits past the intro; MENU_SHOT is the settled menu.
+open_menu() {
+  start_game
+  wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
+  read_client Kestrova
+  focus_window Kestrova
+  settle_menu
+}

@@ -5,11 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
 reg_set_dword Fullscreen 0
-start_game
-wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
-read_client Kestrova
-focus_window Kestrova
-settle_menu
+open_menu
 menu=$MENU_SHOT
 area() { client_area; }
 

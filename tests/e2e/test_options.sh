@@ -8,11 +8,7 @@ e2e_begin "$@"
 
 reg_set_dword Fullscreen 0
 reg_set_dword Music -1
-start_game
-wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
-read_client Kestrova
-focus_window Kestrova
-settle_menu
+open_menu
 menu=$MENU_SHOT
 area() { client_area; }
 

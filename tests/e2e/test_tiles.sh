@@ -16,11 +16,7 @@ TILE_Y=(187 187 187 413 413 413)
 reg_set_dword Fullscreen 0
 running=0
 launch() {
-  start_game
-  wait_window Kestrova 30 >/dev/null || fail "no window 'Kestrova'"
-  read_client Kestrova
-  focus_window Kestrova
-  settle_menu
+  open_menu
   menu=$MENU_SHOT
   running=1
 }

@@ -2,7 +2,7 @@
 
 #include "frontend/AAppKestrova.h"
 #include "frontend/AGameTable.h"
-#include "CFrameDevice.h"
+#include "support/SceneTest.h"
 #include "COptions.h"
 #include "MMessageDialog.h"
 
@@ -13,18 +13,6 @@
 
 namespace frontendtest
 {
-// A frame device that always succeeds, with an 800 x 600 back buffer.
-class NullFrameDevice : public CFrameDevice
-{
-public:
-    int BeginFrame() override { return 0; }
-    int BeginSprites() override { return 0; }
-    int EndSprites() override { return 0; }
-    int EndFrame() override { return 0; }
-    int GetBackBufferWidth() override { return 800; }
-    int GetBackBufferHeight() override { return 600; }
-};
-
 struct Box
 {
     std::string title;
