@@ -249,6 +249,14 @@ pixels() {
 }
 
 # Answers a message box: focus, then the key.
+# expect_exit CODE: the program ends within 20 s with that exit code.
+expect_exit() {
+  local rc
+  wait_exit "$GAME_PID" 20
+  rc=$?
+  [ "$rc" = "$1" ] || fail "exit code $rc, not $1"
+}
+
 answer_box() { # title key
   focus_window "$1"
   key "$2"

@@ -22,7 +22,5 @@ log "report: $line"
 [[ $line =~ line:\ [0-9]+$ ]] || fail "the report's line is not a number"
 shot report >/dev/null
 answer_box Message Return
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 1 ] || fail "exit code $rc, not 1"
+expect_exit 1
 exit 0

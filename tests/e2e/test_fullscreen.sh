@@ -30,7 +30,5 @@ done
 [ "$(reg_get_dword Fullscreen)" = 1 ] || fail "Fullscreen changed"
 
 key Escape
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "Esc ended the program with $rc"
+expect_exit 0
 exit 0

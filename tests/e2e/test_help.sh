@@ -41,7 +41,5 @@ at_least 0.02 "$d" || fail "Esc did not return to the menu"
 
 # The menu takes its keys again: Esc quits.
 key Escape
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 exit 0

@@ -28,7 +28,5 @@ answer_box "${dialog%%|*}" Escape
 expect_box Message "Game cannot be loaded.  An asset file is missing." 30
 shot missing >/dev/null
 answer_box Message Return
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 exit 0

@@ -10,8 +10,6 @@ start_game
 expect_box Error "The sound card could not be initialized.  The Kestrova will exit." 40
 shot box >/dev/null
 answer_box Error Return
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 [ -z "$(win_text Kestrova)" ] || fail "the window is still there"
 exit 0

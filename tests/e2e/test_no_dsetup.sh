@@ -11,7 +11,5 @@ expect_box Error "DirectX 8.1 or higher is not installed on this machine.  Pleas
 shot box >/dev/null
 [ -z "$(win_text Kestrova)" ] || fail "the program window opened"
 answer_box Error Return
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 exit 0

@@ -73,7 +73,5 @@ back_in_menu menu-5
 expect_values 100 1
 
 key Escape
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 exit 0

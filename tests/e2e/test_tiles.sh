@@ -55,7 +55,5 @@ done
 [ $running = 1 ] || launch last
 focus_window Kestrova
 key Escape
-wait_exit "$GAME_PID" 20
-rc=$?
-[ $rc = 0 ] || fail "exit code $rc"
+expect_exit 0
 exit 0
