@@ -320,3 +320,15 @@ void CGame::Resume()
         status->Resume();
     CScene::Resume();
 }
+
+void CGame::PlayClickSound() {}
+
+int CGame::IsGameRunning()
+{
+    return gameOver ? 0 : 1;
+}
+
+int CGame::IsLeaving()
+{
+    return IsFadingOut() || IsFadeOutDone() ? 1 : 0;
+}

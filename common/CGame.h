@@ -58,6 +58,16 @@ public:
     virtual int BeginIntro();
     virtual int SetGameOver();
 
+    // The game's click sound; its statistics scene plays it for the reset dialog.
+    virtual void PlayClickSound();
+    // A game counts as running once its start was counted and until it is
+    // over; the statistics reset keeps such a game counted.
+    virtual int IsGameRunning();
+
+    // Commands that open a dialog or change the game are ignored once a
+    // fade-out has started, or the scene could be deleted under them.
+    int IsLeaving();
+
     void InitDefaults();
     void LoadBestScore(int byDifficulty);
 
