@@ -1,6 +1,7 @@
 #include "ASceneOptionsKestrova.h"
 
 #include "AFrontendControls.h"
+#include "Quadrille/ASceneOptions.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSlider.h"
@@ -10,8 +11,6 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-
-#include <cmath>
 
 namespace
 {
@@ -47,13 +46,12 @@ ASceneOptionsKestrova::~ASceneOptionsKestrova()
 
 int ASceneOptionsKestrova::MusicFromSlider(int value)
 {
-    const float fraction = static_cast<float>(value - SliderLeft) / (SliderRight - SliderLeft);
-    return static_cast<int>(std::lround(fraction * 100.0f));
+    return ASceneOptions::PercentFromSlider(value);
 }
 
 int ASceneOptionsKestrova::SliderFromMusic(int music)
 {
-    return music * 2 + SliderLeft;
+    return ASceneOptions::SliderFromPercent(music);
 }
 
 int ASceneOptionsKestrova::LoadAssets()
