@@ -124,18 +124,25 @@ def game_over():
 
 
 def ladder_marker():
-    w, h = 30, 18
+    """Quadrille's multiplier marker, at a ladder's line on the rung reached:
+    a gold diamond on the line and a light band over the rung's caption,
+    which starts 14 px right of the line."""
+    w, h, left = 118, 18, 12
     surface, ctx = canvas(w, h)
-    ctx.move_to(2, 2)
-    ctx.line_to(w - 2, h / 2)
-    ctx.line_to(2, h - 2)
+    ctx.set_source_rgba(*draw.rgba(GOLD, 0.28))
+    draw.rounded(ctx, 0, 1, w, h - 2, 9)
+    ctx.fill()
+    ctx.move_to(left, 1)
+    ctx.line_to(left + 9, h / 2)
+    ctx.line_to(left, h - 1)
+    ctx.line_to(left - 9, h / 2)
     ctx.close_path()
     ctx.set_source_rgb(*GOLD)
     ctx.fill_preserve()
     ctx.set_line_width(1.5)
     ctx.set_source_rgb(*NAVY)
     ctx.stroke()
-    return draw.centred(surface)
+    return Picture(surface, (-left, -(h // 2)))
 
 
 # ---- sounds -------------------------------------------------------------------
@@ -218,14 +225,6 @@ def chimes(notes, step, seed, decay=0.35, amp=0.3):
     return make
 
 
-def chord_hit(notes, seed, length=1.2, shape='bell'):
-    def make():
-        s = Sound(length, seed)
-        s.chord(0.0, length, notes, 0.22, length / 3, shape, spread=0.025)
-        return s.wave()
-    return make
-
-
 def snd_zero():
     s = Sound(0.5, 377)
     s.tone(0.0, 0.45, note(43), 0.5, 0.004, 0.15, 'tri', bend=-0.25)
@@ -247,24 +246,89 @@ def snd_sparkle():
     return s.wave()
 
 
+def snd_level():
+    """A multiplier level reached: a swoop up and a bright bell on top."""
+    s = Sound(1.0, 388)
+    s.tone(0.0, 0.3, note(55), 0.3, 0.01, None, 'tri', bend=1.0)
+    s.tone(0.26, 0.7, note(79), 0.3, 0.003, 0.22, 'bell')
+    s.tone(0.34, 0.66, note(86), 0.22, 0.003, 0.22, 'bell')
+    return s.wave()
+
+
+def snd_five_kind():
+    """Five quick notes climbing into a full chord."""
+    s = Sound(1.6, 373)
+    for i, n in enumerate((60, 64, 67, 72, 76)):
+        s.tone(i * 0.06, 0.3, note(n), 0.2, 0.003, 0.08, 'bell')
+    s.chord(0.32, 1.25, (60, 67, 72, 76, 79, 84), 0.2, 0.4, 'bell', spread=0.015)
+    return s.wave()
+
+
+def snd_one_colour():
+    """A glissando wash of one key, held as a soft chord."""
+    s = Sound(1.3, 374)
+    for i, n in enumerate((62, 66, 69, 74, 78, 81, 86, 90)):
+        s.tone(i * 0.025, 0.5, note(n), 0.14, 0.002, 0.12, 'sine')
+    for n in (62, 69, 74, 78):
+        s.tone(0.2, 1.05, note(n), 0.12, 0.05, 0.4, 'tri', vibrato=5.5)
+    return s.wave()
+
+
+def snd_four_kind():
+    """Four stabs of one chord, the last one held."""
+    s = Sound(1.1, 375)
+    for i in range(4):
+        s.chord(i * 0.11, 0.7 if i == 3 else 0.1, (60, 64, 67, 72), 0.2,
+                0.3 if i == 3 else 0.04, 'bell')
+    return s.wave()
+
+
+def snd_straight():
+    """A quick run up the scale and its octave."""
+    s = Sound(0.9, 376)
+    for i, n in enumerate((60, 62, 64, 65, 67)):
+        s.tone(i * 0.065, 0.12, note(n), 0.3, 0.003, 0.04, 'tri')
+    s.tone(0.33, 0.55, note(72), 0.3, 0.003, 0.18, 'tri')
+    return s.wave()
+
+
+def snd_full_house():
+    """Three and two: three quick notes, then two held ones."""
+    s = Sound(1.0, 380)
+    for i in range(3):
+        s.tone(i * 0.08, 0.2, note(65), 0.28, 0.003, 0.06, 'bell')
+    s.tone(0.3, 0.5, note(72), 0.28, 0.003, 0.15, 'bell')
+    s.tone(0.42, 0.55, note(77), 0.28, 0.003, 0.18, 'bell')
+    return s.wave()
+
+
+def snd_chance():
+    """A plain plink and plonk: any five dice."""
+    s = Sound(0.5, 387)
+    s.tone(0.0, 0.2, note(74), 0.35, 0.002, 0.06, 'sine')
+    s.tone(0.1, 0.35, note(67), 0.35, 0.002, 0.1, 'sine')
+    s.clack(0.0, 0.25, 2600, 0.006)
+    return s.wave()
+
+
 END_SOUNDS = [
     ('S0 first place', fanfare([60, 64, 67, 72, 67, 72, 76], 0.12, 0.9, 370)),
     ('S1 top ten', fanfare([67, 72, 76, 79], 0.13, 0.7, 371)),
     ('S2 end without record', snd_sad),
-    ('S3 multiplier level', chimes([72, 76, 79, 84], 0.07, 372)),
+    ('S3 multiplier level', snd_level),
     ('S4 colour bonus', snd_sparkle),
-    ('S5 five of a kind', chord_hit((60, 67, 72, 76, 79, 84), 373, 1.4)),
-    ('S6 one colour', chord_hit((62, 69, 74, 78, 81), 374, 1.2)),
-    ('S7 four of a kind', chord_hit((60, 64, 67, 72), 375, 1.0)),
-    ('S8 straight', chimes([72, 74, 76, 77, 79], 0.06, 376, 0.25)),
-    ('S9 full house', chord_hit((65, 69, 72, 77), 380, 1.0)),
+    ('S5 five of a kind', snd_five_kind),
+    ('S6 one colour', snd_one_colour),
+    ('S7 four of a kind', snd_four_kind),
+    ('S8 straight', snd_straight),
+    ('S9 full house', snd_full_house),
     ('S10 two pair', chimes([72, 72, 79, 79], 0.09, 381, 0.2)),
     ('S11 face cell, five dice', chimes([76, 79, 84, 88, 91], 0.06, 382, 0.25)),
     ('S12 face cell, four dice', chimes([76, 79, 84, 88], 0.06, 383, 0.25)),
     ('S13 face cell, three dice', chimes([76, 79, 84], 0.06, 384, 0.25)),
     ('S14 face cell, two dice', chimes([76, 79], 0.06, 385, 0.25)),
     ('S15 face cell, one die', chimes([76], 0.06, 386, 0.25)),
-    ('S16 chance', chimes([69, 74], 0.08, 387, 0.3)),
+    ('S16 chance', snd_chance),
     ('S17 zero score', snd_zero),
 ]
 
@@ -274,7 +338,7 @@ ENTRIES = [
     Entry(11, 'statistics controls', stats_controls()),
     Entry(18, 'dialog panels and buttons', [
         tex('hidden-picture panel', hidden_picture),
-        tex('quit panel', dialog('Quit this game?', 'You go back to the main menu and the game in play is lost.')),
+        tex('quit panel', dialog('Leave this game?', 'You go back to the main menu; a game in play ends here and is not scored.')),
         tex('new-game panel', dialog('Start again?', 'What you have played so far is given up and you begin afresh.')),
         tex('confirmation panel', dialog('Are you sure?', 'Please confirm your choice.')),
         arr('two-button dialog buttons', 4, yes_no),

@@ -220,7 +220,7 @@ class GeneratedFile(unittest.TestCase):
     def test_dice_markers_and_dialog_buttons_are_centred(self):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
-            (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4), (42, 2),
+            (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
             (8, 4), (36, 0)] + [(33, k) for k in range(10)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
@@ -262,6 +262,106 @@ class GeneratedFile(unittest.TestCase):
                 groups = [frames[0:2], frames[2:4]] if len(frames) == 4 else [frames]
                 for group in groups:
                     self.assertEqual(len({f[5] for f in group}), len(group), 'states look alike')
+
+    def image(self, n, k, frame=0):
+        """(w, h, ox, oy, depth, pixels) of item k of entry n (frame of an array)."""
+        cid, payload = self.chunks(n)[k]
+        return mmfile.decode_tga(mmfile.read_anim(payload)[frame] if cid == 'anim' else payload)
+
+    def test_quadrille_pictures_leave_each_other_clear(self):
+        # Pictures shown at the same time, at the game's actor positions:
+        # their opaque pixels must not meet.
+        # (entry, item, frame, x, y) of each side
+        roll = [(16, 0, f, 273, 88) for f in (0, 2)]
+        top_frame = (18, 26, 0, 269, 89)
+        h4, toggle, second_half = (18, 16, 0, 233, 401), (16, 7, 0, 513, 403), (18, 27, 0, 222, 439)
+        bottom = [(16, 2, 0, -12, 527), (16, 3, 0, 97, 527), (16, 3, 2, 97, 527),
+                  (16, 4, 0, 550, 527), (16, 5, 0, 622, 527), (16, 6, 0, 694, 527)]
+        top_row = [(31, c, f, 300 + 50 * c, 173) for c in range(4) for f in (0, 5)]
+        pairs = [(r, top_frame) for r in roll]
+        pairs += [(h4, toggle), (h4, second_half), (toggle, second_half)]
+        pairs += [(second_half, b) for b in bottom]
+        pairs += [((18, k, 0, 273, 106), d) for k in range(20, 26) for d in top_row]
+        markers = [(18, 6, 1, 269 + 50 * i, 92) for i in range(5)] + [(18, 7, 1, 213, 89),
+                                                                      (18, 8, 1, 498, 89)]
+        pairs += [(a, b) for i, a in enumerate(markers) for b in markers[i + 1:]]
+        ladder = [(42, 2, 0, x, y) for x in (224, 406) for y in (555, 532, 509, 486, 463)]
+        hints = [(18, 12 + i, 0, x, 401) for i, x in enumerate((271, 271, 240, 240, 233, 226, 271, 271))]
+        pairs += [(m, o) for m in ladder for o in hints + [(42, 1, 0, 270, 401)]]
+        for k in range(6):
+            for x in (112, 686):
+                y = 52 + 80 * k
+                pairs.append(((45, 3, 0, x, y + 30), (45, 2, 0, x, y)))
+        for a, b in pairs:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+
+    def test_quadrille_undo_stays_in_its_cell(self):
+        # The undo button stands 30 px below the last scored cell; it must
+        # lie inside that cell's box (x 14-211 or 588-785, y 24+80k-95+80k).
+        for k in range(6):
+            for x, left, right in ((112, 14, 211), (686, 588, 785)):
+                w, h, ox, oy, _d, _p = self.image(45, 3)
+                y = 52 + 80 * k + 30
+                with self.subTest(k=k, x=x):
+                    self.assertGreaterEqual(x + ox, left)
+                    self.assertLessEqual(x + ox + w, right)
+                    self.assertGreaterEqual(y + oy, 24 + 80 * k)
+                    self.assertLessEqual(y + oy + h, 95 + 80 * k)
+
+    def test_quadrille_buttons_stay_clear_of_the_subtotals(self):
+        # The subtotals at (113, 519) and (687, 519) are clickable labels in
+        # the digit font, nearer than the bottom buttons: centred, five
+        # digits wide, with 8 px of room, they take every click inside.
+        glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(42)[0][1])]
+        gh = glyphs[0][1]
+        gw = 5 * (max(g[0] for g in glyphs) + 1)
+        for x in (113, 687):
+            label = (x - gw // 2 - 8, 519 - gh // 2 - 8, x - gw // 2 + gw + 8, 519 - gh // 2 + gh + 8)
+            for k, f, bx in ((2, 0, -12), (3, 0, 97), (3, 2, 97), (4, 0, 550), (5, 0, 622), (6, 0, 694)):
+                with self.subTest(subtotal=x, item=k, frame=f):
+                    self.assertEqual(opaque_in(self.image(16, k, f), (bx, 527), label), 0)
+
+    def test_quadrille_overlays_keep_what_is_behind_them_readable(self):
+        # Pictures drawn in front of another: the Roll shadow (in front of
+        # the Roll button while it is up), the hold and line markers and the
+        # movable overlays (in front of a die's face), the ghost's shadow
+        # (in front of the ghost), the cell highlight (in front of the cell
+        # plate, 25 px above the cell, and the cell's name above the plate).
+        # (front, back, highest alpha allowed in front of the back's opaque
+        # pixels); positions relative to each other.
+        # pips of a 40 px die lie within 13 px of its centre; the shadow may
+        # only touch the button's smoothed rim
+        pip_area = (-13, -13, 13, 13)
+        cases = [((16, 1, 0, 0, 0), (16, 0, 0, 0, 0), 64)]
+        for colour in range(4):
+            cases.append(((36, 0, colour, 0, 0), (33, 6 + colour, 5, 0, 0), 0))
+            for f in range(len(mmfile.read_anim(self.chunks(33)[colour][1]))):
+                cases.append(((33, colour, f, 0, 0), pip_area, 110))
+        cases += [((33, 4, 0, 0, 0), pip_area, 0), ((33, 5, 0, 0, 0), pip_area, 0)]
+        cases.append(((45, 1, 0, 0, -25), (-40, -4, 40, 18), 0))       # the number's place
+        cases.append(((45, 1, 0, 0, -25), (-46, -28, 46, -15), 0))     # the cell's name
+        for front, back, most in cases:
+            with self.subTest(front=front, back=back):
+                image = self.image(*front[:3])
+                if len(back) == 4:
+                    worst = max_alpha_in(image, front[3:], back)
+                else:
+                    worst = max_alpha_over(image, front[3:], self.image(*back[:3]), back[3:])
+                self.assertLessEqual(worst, most)
+
+    def test_quadrille_markers_stand_on_their_places(self):
+        # The ladder marker is on the ladder's line at its position; the
+        # toggle has exactly two states (a toggle with more never goes up
+        # again from pressed).
+        w, h, ox, oy, _d, px = self.image(42, 2)
+        self.assertEqual(px[((-oy) * w + (-ox)) * 4 + 3], 255)
+        self.assertEqual(len(mmfile.read_anim(self.chunks(16)[7][1])), 2)
+
+    def test_panel_sounds_differ(self):
+        # Quadrille plays a different sound for each of the 18 events.
+        sounds = [payload for _cid, payload in self.chunks(37)]
+        self.assertEqual(len(set(sounds)), 18)
 
     def test_bitmap_fonts(self):
         for n, count, mono in ((25, 43, True), (42, 10, False)):
@@ -318,6 +418,49 @@ class GeneratedFile(unittest.TestCase):
         for n, k, payload in self.payloads('midi'):
             with self.subTest(entry=n, item=k):
                 check_midi(self, payload)
+
+
+def _alpha(image, x, y):
+    w, h, _ox, _oy, _d, px = image
+    return px[(y * w + x) * 4 + 3] if 0 <= x < w and 0 <= y < h else 0
+
+
+def _rect(image, pos):
+    w, h, ox, oy, _d, _p = image
+    return pos[0] + ox, pos[1] + oy, pos[0] + ox + w, pos[1] + oy + h
+
+
+def _cross(a, b):
+    return max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])
+
+
+def overlap(a, pos_a, b, pos_b):
+    """Screen pixels where both pictures are opaque (alpha >= 128)."""
+    ra, rb = _rect(a, pos_a), _rect(b, pos_b)
+    l, t, r, bot = _cross(ra, rb)
+    return sum(1 for y in range(t, bot) for x in range(l, r)
+               if _alpha(a, x - ra[0], y - ra[1]) >= 128 and _alpha(b, x - rb[0], y - rb[1]) >= 128)
+
+
+def opaque_in(image, pos, rect):
+    """Opaque pixels of the picture inside a screen rectangle."""
+    ri = _rect(image, pos)
+    l, t, r, b = _cross(ri, rect)
+    return sum(1 for y in range(t, b) for x in range(l, r) if _alpha(image, x - ri[0], y - ri[1]) >= 128)
+
+
+def max_alpha_in(image, pos, rect):
+    ri = _rect(image, pos)
+    l, t, r, b = _cross(ri, rect)
+    return max([_alpha(image, x - ri[0], y - ri[1]) for y in range(t, b) for x in range(l, r)] or [0])
+
+
+def max_alpha_over(front, pos_f, back, pos_b):
+    """The highest alpha of front over the opaque pixels of back."""
+    rf, rb = _rect(front, pos_f), _rect(back, pos_b)
+    l, t, r, b = _cross(rf, rb)
+    return max([_alpha(front, x - rf[0], y - rf[1]) for y in range(t, b) for x in range(l, r)
+                if _alpha(back, x - rb[0], y - rb[1]) >= 128] or [0])
 
 
 def read_vlq(buf, i):
