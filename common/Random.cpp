@@ -21,6 +21,12 @@ int Random(unsigned n)
     return n == 0 ? 0 : static_cast<int>(value % n);
 }
 
+void SeedRandom(unsigned seed)
+{
+    seeded = true;
+    std::srand(seed);
+}
+
 void FillRandomBag(unsigned values, int copies)
 {
     bag.clear();

@@ -1,14 +1,26 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Quadrille/AGameQuadrille.h"
+#include "Quadrille/AOptionsQuadrille.h"
 
 #include <new>
 
 // Each game fills in its row when it is built.
 namespace
 {
+COptions* MakeQuadrilleOptions()
+{
+    return new (std::nothrow) AOptionsQuadrille();
+}
+
+CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
+{
+    return new (std::nothrow) AGameQuadrille(screen, originX, originY);
+}
+
 AGameTable::Entry table[GameTitleCount] = {
-    {"Quadrille", nullptr, nullptr, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
+    {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
     {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
     {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
 };

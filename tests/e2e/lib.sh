@@ -16,6 +16,7 @@ ORIGIN_Y=13
 
 log() { echo "[$(date +%H:%M:%S)] $*" >&2; }
 fail() {
+  cp "${E2E_TMP:-/nonexistent}/game.log" /tmp/e2e_last_game.log 2>/dev/null
   log "FAIL: $*"
   exit 1
 }
@@ -160,6 +161,23 @@ wait_window() {
   return 1
 }
 
+# The title of the program's window (the window of its own class).
+window_title() {
+  local t
+  t=$(win_text '' | grep "|Kestrova Window Class" | head -1)
+  echo "${t%%|*}"
+}
+
+# wait_title TITLE SECONDS: the program's window takes that title in time.
+wait_title() {
+  local i
+  for ((i = 0; i < $2 * 4; i++)); do
+    [ "$(window_title)" = "$1" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # The X window of a title (the first one).
 x_window() {
   xdotool search --name "^$1\$" 2>/dev/null | head -1
@@ -246,6 +264,15 @@ shot() {
 # Pixel questions about screenshots, answered by pixels.py.
 pixels() {
   python3 "$E2E_DIR/pixels.py" "$@"
+}
+
+# changed BEFORE AFTER MINIMUM WHAT: the client area differs by at least
+# that share between the two shots, else the test fails with WHAT.
+changed() {
+  local d
+  # shellcheck disable=SC2046
+  d=$(pixels diff "$1" "$2" $(client_area) 24)
+  at_least "$d" "$3" || fail "$4 ($d)"
 }
 
 # Answers a message box: focus, then the key.

@@ -5,8 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
-# The games that exist in the program (none yet); each game adds its number.
-BUILT_GAMES=""
+# The games that exist in the program; each game adds its number.
+BUILT_GAMES="1"
 TITLES=(Quadrille Nonesuch Plummet Crevasse Glissade Snarl)
 KEYS=(a b c d e f)
 # A point inside each tile rectangle.

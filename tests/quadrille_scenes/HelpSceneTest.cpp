@@ -84,8 +84,8 @@ TEST_F(HelpSceneTest, PicturesStandWhereTheLayoutPutsThem)
         int width;
         int height;
     };
-    for (const Page p : {Page{kAbout, 261, 77, 278, 300}, Page{kPageA, 92, 120, 616, 296},
-                         Page{kPageB, 92, 120, 616, 296}})
+    for (const Page p : {Page{kAbout, 261, 77, 278, 300}, Page{kPageA, 92, 120, 616, 300},
+                         Page{kPageB, 92, 120, 616, 300}})
     {
         SCOPED_TRACE(p.command);
         CActorSprite* page = help->GetPage(p.command);

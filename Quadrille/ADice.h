@@ -1,0 +1,123 @@
+#pragma once
+
+#include <initializer_list>
+#include "CActorAnim.h"
+
+class BSound;
+class CActorSprite;
+class CFileMM;
+class CSpriteArray;
+
+// One of Quadrille's 25 dice: a face in one of four colours that falls into
+// its row's slot, rolls, and carries a hold marker, a line marker and the
+// movable overlay of the line half. It takes the mouse for holding and
+// swapping and tells the game through the game's operations.
+class ADice : public CActorAnim
+{
+public:
+    enum
+    {
+        StartY = 117,
+        TopSlot = 4,
+        Colours = 4,
+        // Sounds of entry 27, in file order.
+        SoundRollOne = 0,
+        SoundRollRow = 1,
+        SoundHold = 2,
+        SoundSwap = 3,
+        SoundError = 4,
+        SoundRollTwo = 5,
+        SoundCount = 6
+    };
+
+    ADice(CScene* scene, CFix x, CFix y, CFix z, ADice* rightNeighbour);
+    ~ADice() override;
+
+    void Reset(int gameNumber, int continuing) override;
+    void Tick(int dt) override;
+    void MoveToXY(CFix px, CFix py) override;
+    void SetX(CFix px) override;
+    void SetY(CFix py) override;
+    void SetVelocityX(CFix v) override;
+    void SetVelocityY(CFix v) override;
+    int HandleEvent(const CInputEvent* event) override;
+    int WantsEvent(const CInputEvent* event) override;
+
+    int GetDieFace() const { return face; }
+    int GetColour() const { return colour; }
+    // Shows face in the die's own colour.
+    void SetFace(int f);
+    // Shows face in another colour (a swap), restarting the overlay.
+    void SetColourFace(int newColour, int f);
+    void ShowHold(int bSound);
+    void HideHold(int bSound);
+    void ToggleHold(int bSound);
+    int IsHeld() const;
+    void SetMovable(int flag);
+    void RestartOverlay();
+    void ShowOverlay();
+    void HideOverlay();
+    void ShowLineMarker(int show);
+    void ThrowInto(int slot);
+    void SendUp(int slot);
+    void SlideDown(int slot);
+    void StartRoll(int ticks);
+    void SetLocked(int flag) { bLocked = flag; }
+    // The die's rectangle (device pixels) holds the point.
+    int Contains(int px, int py) const;
+
+    static int LoadDiceAssets(CFileMM* file);
+    static void FreeDiceAssets();
+    // count 5 for a whole row, else the dice sent up.
+    static void PlayRollSound(int count);
+    static void PlayDiceSound(int which);
+    static void StopSounds();
+    static void SetSoundVolume(float volume);
+    static void SetDiceCelebrationColourCycle();
+    static void SetDiceCelebrationRoll();
+
+    int colour;
+    int face;
+    int savedFace;
+    int slot;
+    ADice* rightNeighbour;
+    int bMoving;
+    int bLanded;
+    int bRolling;
+    int bLocked;
+    int bMovable;
+    int bNeighbourStarted;
+    int bCelebrateColours;
+    int bCelebrateRoll;
+    int rollTicks;
+    int cycleTicks;
+    int cycleInterval;
+    CFix baseDepth;
+    CActorSprite* pasSelect;
+    CActorSprite* pasMarker;
+    CActorAnim* pOverlay;
+
+    static CSpriteArray* faceSets[Colours];
+    static CSpriteArray* rollSets[Colours];
+    static CSpriteArray* overlaySets[Colours];
+    static CSprite* holdImage;
+    static CSprite* markerImage;
+    static BSound* sounds[SoundCount];
+
+private:
+    template <class Step> void ForEachChild(Step step)
+    {
+        for (CActor* child : {static_cast<CActor*>(pasSelect), static_cast<CActor*>(pasMarker),
+                              static_cast<CActor*>(pOverlay)})
+            if (child)
+                step(child);
+    }
+    void ShowFaceSet();
+    void Land();
+    // The first die from this one on that is still at the top.
+    ADice* FirstAtTop();
+    // Each die thrown after the first may restart the row sound.
+    static void NoteDieThrown();
+    static int rollSoundCount;
+    static int rollDiceThrown;
+};

@@ -1,0 +1,1393 @@
+#include <initializer_list>
+#include "AGameQuadrille.h"
+
+#include "ADice.h"
+#include "ADiceDrag.h"
+#include "ASceneHelp.h"
+#include "ASceneOptions.h"
+#include "ASceneStats.h"
+#include "AScoreCell.h"
+#include "AStatusQuadrille.h"
+#include "BSound.h"
+#include "CActorButton.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CFileMM.h"
+#include "CFont.h"
+#include "COptions.h"
+#include "CSceneDialog.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
+#include "QuadrilleRules.h"
+#include "frontend/AFrontendControls.h"
+
+#include <new>
+
+using namespace QuadrilleRules;
+
+AGameQuadrille* AGameQuadrille::current = nullptr;
+
+namespace
+{
+// The game's pictures, sounds and font, shared by every instance.
+struct QuadrilleAssets
+{
+    CSprite* background;
+    BSound* click;
+    BSound* jingle;
+    CSpriteArray* rollFrames;
+    CSprite* rollShadow;
+    CSpriteArray* optionsFrames;
+    CSpriteArray* newFrames;
+    CSpriteArray* statsFrames;
+    CSpriteArray* helpFrames;
+    CSpriteArray* exitFrames;
+    CSpriteArray* toggleFrames;
+    CSprite* hiddenPanel;
+    CSprite* quitPanel;
+    CSprite* newPanel;
+    CSprite* sparePanel;
+    CSpriteArray* twoButtons;
+    CSpriteArray* oneButton;
+    CSpriteArray* columnMarkers;
+    CSpriteArray* marker49;
+    CSpriteArray* marker55;
+    CSprite* about;
+    CSprite* title;
+    CSprite* initialsBackground;
+    CSprite* hints[AGameQuadrille::HintCount];
+    CFont* initialsFont;
+};
+QuadrilleAssets assets = {};
+
+const unsigned kYellow = 0xFFFFFF00u;
+const int kRowY = 401;
+const int kHintShown = 102;
+const int kHintHidden = 51;
+
+COptions* Options()
+{
+    return GetAppOptions();
+}
+
+void PlayOnce(BSound* sound)
+{
+    if (sound)
+        sound->Play(0);
+}
+
+CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int command, CSpriteArray* frames)
+{
+    CActorButton* button = MakeFrontendButton(scene, x, y, z, kind, command, frames, kYellow, 8);
+    if (button)
+        button->style.boxColour = 0xFF7F0000u;
+    return button;
+}
+
+void HideActor(CActor* actor)
+{
+    if (actor)
+        actor->Hide();
+}
+
+void ShowActor(CActor* actor)
+{
+    if (actor)
+        actor->Show();
+}
+
+bool IsShown(const CActor* actor)
+{
+    return actor && !actor->IsHidden();
+}
+
+void SetButtonState(CActorButton* button, int state)
+{
+    if (button)
+        button->SetState(static_cast<short>(state));
+}
+
+bool Overlaps(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+} // namespace
+
+AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0, 1, 0, 1)
+{
+    kind = SceneKindGame;
+    for (auto& row : pDice)
+        for (ADice*& die : row)
+            die = nullptr;
+    rollCount = savedRollCount = phase = 0;
+    selectedLine = savedLine = -1;
+    for (int& count : moveCount)
+        count = 0;
+    selectedDie = nullptr;
+    locatedRow = locatedCol = -1;
+    rerollCount = 0;
+    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    bFirstMoveDone = bStartCounted = 0;
+    bOptionsRequested = bStatsRequested = bHelpRequested = 0;
+    bAboutShown = 0;
+    bGestureFirst = bGestureSecond = 0;
+    bBuilt = 0;
+    pRoll = pOptions = pNew = pStats = pHelp = pExit = pSecondHalfToggle = nullptr;
+    for (CActorButton*& marker : pLineMarker)
+        marker = nullptr;
+    pasBackground = pasTitle = pasTopFrame = pasAbout = pasRollButShadow = nullptr;
+    pasMsgTop = pasMsgBottom = pasSecHalfHelp = pasInitEditBoxBkgnd = nullptr;
+    pInitials = nullptr;
+    pStatus = nullptr;
+    pSceneResetConfirm = pSceneQuitConfirm = pSceneHiddenPicture = nullptr;
+    hintPicture = -1;
+}
+
+AGameQuadrille::~AGameQuadrille()
+{
+    FreeAssets();
+    if (current == this)
+        current = nullptr;
+    if (pDiceDrag && pDiceDrag->GetScene() == this)
+        pDiceDrag = nullptr;
+    // The base deletes the panel.
+    pStatus = nullptr;
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+int AGameQuadrille::LoadAssets()
+{
+    FreeAssets();
+    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
+    if (!file)
+        return 18;
+    int result = 0;
+    QuadrilleAssets& a = assets;
+    file->SeekEntry(14);
+    a.background = LoadSprite(file, 1);
+    file->SeekEntry(44);
+    if (LoadSound(&a.click, file) != 0)
+        result = 68;
+    file->SeekEntry(15);
+    if (LoadSound(&a.jingle, file) != 0)
+        result = 68;
+
+    file->SeekEntry(16);
+    a.rollFrames = LoadSpriteArray(file, 1);
+    a.rollShadow = LoadSprite(file, 1);
+    a.optionsFrames = LoadSpriteArray(file, 1);
+    a.newFrames = LoadSpriteArray(file, 1);
+    a.statsFrames = LoadSpriteArray(file, 1);
+    a.helpFrames = LoadSpriteArray(file, 1);
+    a.exitFrames = LoadSpriteArray(file, 1);
+    a.toggleFrames = LoadSpriteArray(file, 1);
+
+    file->SeekEntry(18);
+    a.hiddenPanel = LoadSprite(file, 1);
+    a.quitPanel = LoadSprite(file, 1);
+    a.newPanel = LoadSprite(file, 1);
+    a.sparePanel = LoadSprite(file, 1);
+    a.twoButtons = LoadSpriteArray(file, 1);
+    a.oneButton = LoadSpriteArray(file, 1);
+    a.columnMarkers = LoadSpriteArray(file, 1);
+    a.marker49 = LoadSpriteArray(file, 1);
+    a.marker55 = LoadSpriteArray(file, 1);
+    a.about = LoadSprite(file, 1);
+    a.title = LoadSprite(file, 1);
+    a.initialsBackground = LoadSprite(file, 1);
+    for (CSprite*& hint : a.hints)
+        hint = LoadSprite(file, 1);
+    a.initialsFont = LoadFont('0', file, 1, 1);
+
+    if (result == 0 && (ADice::LoadDiceAssets(file) != 0 || AStatusQuadrille::LoadStatusAssets(file) != 0))
+        result = 18;
+    FadeIn();
+    return result;
+}
+
+int AGameQuadrille::FreeAssets()
+{
+    QuadrilleAssets& a = assets;
+    for (BSound* sound : {a.click, a.jingle})
+        if (sound)
+            sound->Stop();
+    DeleteAndClear(a.background);
+    DeleteAndClear(a.click);
+    DeleteAndClear(a.jingle);
+    for (CSpriteArray** frames : {&a.rollFrames, &a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames,
+                                  &a.exitFrames, &a.toggleFrames, &a.twoButtons, &a.oneButton, &a.columnMarkers,
+                                  &a.marker49, &a.marker55})
+        DeleteAndClear(*frames);
+    for (CSprite** picture : {&a.rollShadow, &a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about,
+                              &a.title, &a.initialsBackground})
+        DeleteAndClear(*picture);
+    for (CSprite*& hint : a.hints)
+        DeleteAndClear(hint);
+    DeleteAndClear(a.initialsFont);
+    ADice::FreeDiceAssets();
+    AStatusQuadrille::FreeStatusAssets();
+    return 0;
+}
+
+void AGameQuadrille::SetSoundVolume(float volume)
+{
+    if (volume < 0.0f)
+        volume = 0.0f;
+    for (BSound* sound : {assets.click, assets.jingle})
+        if (sound)
+            sound->SetVolume(volume);
+    ADice::SetSoundVolume(volume);
+    AStatusQuadrille::SetSoundVolume(volume);
+}
+
+void AGameQuadrille::PlayClickSound()
+{
+    PlayOnce(assets.click);
+}
+
+// ---- building ---------------------------------------------------------------------
+
+int AGameQuadrille::Enter()
+{
+    ready = 0;
+    Suspend(0);
+    BuildGame();
+    Resume();
+    TakeSnapshot();
+    ready = 1;
+    DrawAllScenes();
+    current = this;
+    const COptions* options = Options();
+    const int sfx = options ? options->SFX : 100;
+    const int music = options ? options->Music : 100;
+    SetSoundVolume(sfx > 0 ? sfx * 0.01f : 0.0f);
+    if (screen)
+        screen->SetMusicVolume(music > 0 ? music * 0.01f : 0.0f);
+    NewGame(GetCurrentGameNumber());
+    return 0;
+}
+
+void AGameQuadrille::BuildGame()
+{
+    const QuadrilleAssets& a = assets;
+    current = this;
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
+    pRoll = MakeButton(this, 273, 88, 500, CLabelStyle::KindPush, KeyRoll, a.rollFrames);
+    pasRollButShadow = new CActorSprite(this, CFix(273), CFix(88), CFix(400), a.rollShadow, 0);
+    pOptions = MakeButton(this, -12, 527, 200, CLabelStyle::KindPush, KeyOptions, a.optionsFrames);
+    pNew = MakeButton(this, 97, 527, 200, CLabelStyle::KindPush, KeyNew, a.newFrames);
+    pStats = MakeButton(this, 550, 527, 200, CLabelStyle::KindPush, KeyStats, a.statsFrames);
+    pHelp = MakeButton(this, 622, 527, 200, CLabelStyle::KindPush, KeyHelp, a.helpFrames);
+    pExit = MakeButton(this, 694, 527, 200, CLabelStyle::KindPush, KeyExit, a.exitFrames);
+    pSecondHalfToggle = MakeButton(this, 513, 403, 200, CLabelStyle::KindToggle, KeySecondHalfHelp, a.toggleFrames);
+    pLineMarker[0] = MakeButton(this, 213, 89, 200, CLabelStyle::KindLatch, KeyFirstLine, a.marker49);
+    for (int i = 0; i < 5; ++i)
+        pLineMarker[1 + i] =
+            MakeButton(this, 269 + 50 * i, 92, 200, CLabelStyle::KindLatch, KeyFirstLine + 1 + i, a.columnMarkers);
+    pLineMarker[6] = MakeButton(this, 498, 89, 200, CLabelStyle::KindLatch, KeyFirstLine + 6, a.marker55);
+    pasTitle = new CActorSprite(this, CFix(272), CFix(22), CFix(100), a.title, 0);
+
+    for (int r = 0; r < Rows; ++r)
+    {
+        ADice* right = nullptr;
+        for (int c = Cols - 1; c >= 0; --c)
+        {
+            pDice[r][c] = new ADice(this, CFix(300 + 50 * c), CFix(ADice::StartY), CFix(1000), right);
+            right = pDice[r][c];
+        }
+    }
+    pDiceDrag = new ADiceDrag(this, CFix(0), CFix(0), CFix(450));
+
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(106), CFix(300), a.hints[EndTopTenPlayer], 0);
+    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(kRowY), CFix(300), a.hints[HintStart], 0);
+    pasSecHalfHelp = new CActorSprite(this, CFix(222), CFix(439), CFix(150), a.hints[PictureSecondHalfHelp], 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.initialsBackground, 0);
+
+    static char empty[] = "";
+    CLabelText caption = {empty, 8, 2, 0, a.initialsFont, 1, kYellow, 1, 0};
+    CLabelStyle style = {CLabelStyle::KindLabel, KeyInitials, 1, 0, 0, 0};
+    pInitials = new CEditBox(this, CFix(342), CFix(259), CFix(300), &caption, &style);
+    pInitials->SetMaxLength(7);
+    COptions* options = Options();
+    pInitials->SetText(options ? options->GetInitials() : "???", 1);
+    pInitials->SetReadOnly(1);
+
+    pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), a.hints[PictureTopFrame], 0);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+
+    pStatus = new AStatusQuadrille(this);
+    status = pStatus;
+
+    // Pinned first, so hiding them never scrolls them away.
+    for (CActor* actor : {static_cast<CActor*>(pRoll), static_cast<CActor*>(pOptions), static_cast<CActor*>(pNew),
+                          static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp), static_cast<CActor*>(pExit),
+                          static_cast<CActor*>(pSecondHalfToggle), static_cast<CActor*>(pasMsgTop),
+                          static_cast<CActor*>(pasMsgBottom), static_cast<CActor*>(pasSecHalfHelp)})
+        if (actor)
+            actor->pinned = 1;
+    for (CActorButton* marker : pLineMarker)
+        if (marker)
+            marker->pinned = 1;
+
+    for (CActor* hidden : {static_cast<CActor*>(pRoll), static_cast<CActor*>(pasRollButShadow),
+                           static_cast<CActor*>(pSecondHalfToggle), static_cast<CActor*>(pasMsgTop),
+                           static_cast<CActor*>(pasMsgBottom), static_cast<CActor*>(pasSecHalfHelp),
+                           static_cast<CActor*>(pasInitEditBoxBkgnd), static_cast<CActor*>(pInitials),
+                           static_cast<CActor*>(pasAbout)})
+        HideActor(hidden);
+    for (CActorButton* marker : pLineMarker)
+        HideActor(marker);
+    SetButtonState(pNew, CActorButton::StateDisabled);
+}
+
+// ---- game flow --------------------------------------------------------------------
+
+int AGameQuadrille::NewGame(int gameNumber)
+{
+    ClearGameOver();
+    if (!bFirstMoveDone)
+        BeginIntro();
+    const COptions* options = Options();
+    if (screen)
+    {
+        screen->StopMusic();
+        if (CFileMM* file = screen->assetFiles[0])
+        {
+            file->SeekEntry(26);
+            screen->LoadMusic(file);
+        }
+        const int music = options ? options->Music : 100;
+        screen->SetMusicVolume(music > 0 ? music * 0.01f : 0.0f);
+    }
+    savedRollCount = 0;
+    phase = 0;
+    selectedLine = savedLine = -1;
+    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    bStartCounted = 0;
+    selectedDie = nullptr;
+    if (screen)
+        screen->PlayMusic(1);
+    bBuilt = 1;
+
+    ResetRollControls();
+    for (auto& row : pDice)
+        for (ADice* die : row)
+            if (die)
+                die->ShowLineMarker(0);
+    for (int& count : moveCount)
+        count = 0;
+    ResetActors(gameNumber, pStatus ? pStatus->IsContinuing() : 0);
+    if (pStatus)
+        pStatus->StartGame(gameNumber, pStatus->IsContinuing());
+
+    HideActor(pasMsgTop);
+    hintPicture = -1;
+    if (bFirstMoveDone)
+        UpdateHintMessage();
+    SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+    HideActor(pSecondHalfToggle);
+    HideActor(pasSecHalfHelp);
+    return CGame::NewGame(gameNumber);
+}
+
+void AGameQuadrille::ResetRollControls()
+{
+    if (gameOver)
+        return;
+    rollCount = 0;
+    if (pRoll && !intro)
+    {
+        pRoll->Show();
+        SetButtonState(pRoll, CActorButton::StateUp);
+    }
+    ReleaseLineMarkers();
+    for (CActorButton* marker : pLineMarker)
+        HideActor(marker);
+}
+
+int AGameQuadrille::IsGameRunning()
+{
+    return bStartCounted && !gameOver ? 1 : 0;
+}
+
+void AGameQuadrille::GameWon(int)
+{
+    if (screen)
+        screen->StopMusic();
+}
+
+void AGameQuadrille::GameOver()
+{
+    HideActor(pasMsgBottom);
+    for (auto& row : pDice)
+        for (ADice* die : row)
+            if (die)
+                die->ShowLineMarker(0);
+
+    const int first = ASceneStats::IsFirstGame();
+    const int storedBest = ReadBestScore(0);
+    const int score = pStatus ? pStatus->GetTotalScore() : 0;
+    int rankAll = -1, rankPlayer = -1;
+    ASceneStats::RecordGameEnd(score, &rankAll, &rankPlayer);
+    CGame::GameOver();
+    HideActor(pRoll);
+    HideActor(pasRollButShadow);
+    AScoreCell::HideUndoButton();
+
+    const EndMessage message = ChooseEndMessage(first, score, storedBest, rankAll, rankPlayer);
+    endMessageKind = message.kind;
+    bRecordAll = message.kind == 1;
+    bRecordPlayer = message.kind == 2;
+    bRecordTopTen = message.kind == 3 || message.kind == 4;
+    if (pasMsgTop)
+    {
+        pasMsgTop->SetSprite(assets.hints[message.picture]);
+        pasMsgTop->Show();
+    }
+    if (message.celebration != CelebrateNone)
+    {
+        for (auto& row : pDice)
+            for (ADice* die : row)
+                if (die)
+                {
+                    die->ShowOverlay();
+                    die->SetMovable(1);
+                }
+        if (message.celebration == CelebrateColours)
+            ADice::SetDiceCelebrationColourCycle();
+        else
+            ADice::SetDiceCelebrationRoll();
+    }
+}
+
+void AGameQuadrille::ApplyOptions()
+{
+    const int hints = ShowHintsMode();
+    if (hints == 0 || gameOver)
+    {
+        HideActor(pasMsgBottom);
+        SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+        HideActor(pSecondHalfToggle);
+        HideActor(pasSecHalfHelp);
+    }
+    else
+    {
+        ShowActor(pasMsgBottom);
+        if (pasMsgBottom)
+            pasMsgBottom->StopBlink();
+        if (phase == RowPhases)
+            ShowActor(pSecondHalfToggle);
+    }
+    ShowLineDieMarkers();
+}
+
+// ---- per frame --------------------------------------------------------------------
+
+void AGameQuadrille::Tick()
+{
+    CGame::Tick();
+    if (!ready)
+        return;
+    if (!suspended)
+    {
+        // The intro: three seconds after the fade-in the table opens.
+        if (IsFadeInDone() && introCountdown > 0 && !bFirstMoveDone)
+        {
+            introCountdown -= sceneDt;
+            if (introCountdown <= 0)
+                EndOfIntro();
+        }
+
+        const int busy = IsCurrentRowRolling() || IsCurrentRowFalling();
+        int allHeld = phase < RowPhases;
+        if (phase < RowPhases)
+            for (ADice* die : pDice[phase])
+                if (die && !die->IsHeld())
+                    allHeld = 0;
+        if (pRoll && !gameOver)
+        {
+            const int blocked = busy || allHeld || rollCount >= MaxRolls;
+            if (!blocked && pRoll->GetState() == CActorButton::StateDisabled)
+                SetButtonState(pRoll, CActorButton::StateUp);
+            else if (blocked && pRoll->GetState() != CActorButton::StateDisabled)
+                SetButtonState(pRoll, CActorButton::StateDisabled);
+        }
+
+        if (phase < RowPhases && IsCurrentRowLanded() && !busy && rollCount != MaxRolls)
+            for (ADice* die : pDice[phase])
+                if (die && rollCount > 0)
+                    die->SetLocked(0);
+
+        if (phase < RowPhases && pDice[phase][0] && IsCurrentRowLanded() && !IsCurrentRowRolling() &&
+            !pDice[phase][0]->IsHidden())
+            UpdateHintMessage();
+    }
+
+    if (pasRollButShadow)
+    {
+        if (IsShown(pRoll) && pRoll->GetState() != CActorButton::StatePressed)
+            pasRollButShadow->Show();
+        else
+            pasRollButShadow->Hide();
+    }
+
+    if (!bAboutShown && IsFadeInDone())
+    {
+        bAboutShown = 1;
+        ShowActor(pasAbout);
+        PlayOnce(assets.jingle);
+    }
+
+    if (!IsFadeOutDone())
+        return;
+    if (bOptionsRequested)
+    {
+        bOptionsRequested = 0;
+        Suspend(0);
+        OpenChildScene(new (std::nothrow) ASceneOptions(screen, this, originX, originY));
+        optionsOpen = 1;
+    }
+    else if (bStatsRequested)
+    {
+        bStatsRequested = 0;
+        Suspend(0);
+        OpenChildScene(new (std::nothrow) ASceneStats(screen, this, originX, originY));
+        statsOpen = 1;
+    }
+    else if (bHelpRequested)
+    {
+        bHelpRequested = 0;
+        Suspend(0);
+        OpenChildScene(new (std::nothrow) ASceneHelp(screen, originX, originY));
+    }
+    else if (!suspended && screen && !screen->endPending)
+    {
+        screen->EndScene(this, SceneResultDone, 1);
+    }
+}
+
+void AGameQuadrille::EndOfIntro()
+{
+    Resume();
+    HideActor(pasAbout);
+    HideActor(pasTitle);
+    ShowActor(pRoll);
+    ShowActor(pasRollButShadow);
+    ShowActor(pasInitEditBoxBkgnd);
+    if (pInitials)
+    {
+        pInitials->SetReadOnly(0);
+        pInitials->Show();
+    }
+    const int hints = ShowHintsMode();
+    if (hints != 0 && pasMsgBottom)
+    {
+        pasMsgBottom->Show();
+        if (hints == 2)
+            pasMsgBottom->Blink(3, kHintShown, kHintHidden);
+    }
+    if (intro)
+    {
+        if (pStatus)
+            pStatus->HideGameNumber();
+        EndIntro();
+    }
+}
+
+void AGameQuadrille::OpenChildScene(CScene* child)
+{
+    if (!child)
+        return;
+    child->LoadAssets();
+    child->Enter();
+    ADice::StopSounds();
+}
+
+// ---- hints ------------------------------------------------------------------------
+
+int AGameQuadrille::ShowHintsMode() const
+{
+    const COptions* options = GetAppOptions();
+    return options ? options->ShowHints : 1;
+}
+
+void AGameQuadrille::ShowHintPicture(int picture, int x)
+{
+    hintPicture = picture;
+    if (!pasMsgBottom)
+        return;
+    pasMsgBottom->SetSprite(picture >= 0 && picture < HintCount ? assets.hints[picture] : nullptr);
+    pasMsgBottom->MoveToXY(CFix(x), CFix(kRowY));
+}
+
+void AGameQuadrille::ShowHint(int blinkTimes)
+{
+    const int hints = ShowHintsMode();
+    if (!pasMsgBottom || hints == 0)
+        return;
+    pasMsgBottom->Show();
+    if (hints == 2 && blinkTimes > 0)
+        pasMsgBottom->Blink(blinkTimes, kHintShown, kHintHidden);
+}
+
+void AGameQuadrille::HintBlinkOnError()
+{
+    if (ShowHintsMode() == 2 && pasMsgBottom && !pasMsgBottom->IsHidden())
+        pasMsgBottom->Blink(2, kHintShown, kHintHidden);
+}
+
+void AGameQuadrille::UpdateHintMessage()
+{
+    if (gameOver)
+    {
+        HideActor(pasMsgBottom);
+        return;
+    }
+    if (phase < RowPhases)
+    {
+        const Hint hint = RowHint(rollCount);
+        if (hint.picture == hintPicture)
+            return;
+        ShowHintPicture(hint.picture, hint.x);
+        ShowHint(hint.picture == HintTwoRolls ? 0 : 2);
+        return;
+    }
+    const Hint hint = LineHint(phase, AnyDieMovable());
+    if (hint.picture == hintPicture)
+        return;
+    ShowHintPicture(hint.picture, hint.x);
+    if (hint.picture == HintNoMoves)
+        ShowHint(2);
+}
+
+int AGameQuadrille::AnyDieMovable()
+{
+    for (auto& row : pDice)
+        for (ADice* die : row)
+            if (die && die->bMovable)
+                return 1;
+    return 0;
+}
+
+// ---- the current line -------------------------------------------------------------
+
+ADice* AGameQuadrille::GetDie(int row, int col) const
+{
+    return row >= 0 && row < Rows && col >= 0 && col < Cols ? pDice[row][col] : nullptr;
+}
+
+int AGameQuadrille::GetLineFaces(int out[5])
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        int row = phase, col = i;
+        if (phase >= RowPhases)
+        {
+            if (selectedLine < 0)
+                return 0;
+            LineCell(selectedLine, i, &row, &col);
+        }
+        ADice* die = GetDie(row, col);
+        if (!die || (phase < RowPhases && die->bRolling))
+            return 0;
+        out[i] = die->GetDieFace();
+    }
+    return 1;
+}
+
+int AGameQuadrille::GetLineColours(int out[5])
+{
+    int faces[5];
+    if (!GetLineFaces(faces))
+        return 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        int row = phase, col = i;
+        if (phase >= RowPhases)
+            LineCell(selectedLine, i, &row, &col);
+        out[i] = pDice[row][col]->GetColour();
+    }
+    return 1;
+}
+
+int AGameQuadrille::AnyDieOfRow(int (*test)(const ADice*))
+{
+    if (phase >= RowPhases)
+        return 0;
+    for (ADice* die : pDice[phase])
+        if (die && test(die))
+            return 1;
+    return 0;
+}
+
+int AGameQuadrille::IsCurrentRowFalling()
+{
+    return AnyDieOfRow([](const ADice* die) { return die->bMoving; });
+}
+
+int AGameQuadrille::IsCurrentRowRolling()
+{
+    return AnyDieOfRow([](const ADice* die) { return die->bRolling; });
+}
+
+int AGameQuadrille::IsCurrentRowLanded()
+{
+    if (phase >= RowPhases)
+        return 1;
+    return !AnyDieOfRow([](const ADice* die) { return !die->bLanded || die->bMoving ? 1 : 0; });
+}
+
+// ---- rolling ----------------------------------------------------------------------
+
+void AGameQuadrille::SaveInitials()
+{
+    COptions* options = Options();
+    if (options && pInitials && !pInitials->IsHidden())
+        options->SetInitials(pInitials->GetText());
+}
+
+void AGameQuadrille::RollRow()
+{
+    if (!bFirstMoveDone)
+    {
+        HideActor(pasInitEditBoxBkgnd);
+        SaveInitials();
+        HideActor(pInitials);
+        bFirstMoveDone = 1;
+    }
+    if (!bStartCounted)
+    {
+        ASceneStats::CountGameStarted();
+        bStartCounted = 1;
+    }
+    HideActor(pasMsgBottom);
+    rerollCount = 0;
+    if (rollCount == 0)
+    {
+        StartRowFall(ADice::TopSlot, 5);
+        rollCount = 1;
+        AScoreCell::HideUndoButton();
+        return;
+    }
+    for (ADice* die : pDice[phase])
+        if (die && !die->IsHeld())
+        {
+            die->SendUp(-1);
+            ++rerollCount;
+        }
+    ++rollCount;
+    if (rollCount >= MaxRolls)
+        for (ADice* die : pDice[phase])
+            if (die)
+            {
+                if (die->pasSelect)
+                    die->pasSelect->Hide();
+                die->SetLocked(1);
+            }
+}
+
+void AGameQuadrille::StartRowFall(int slot, int soundCount)
+{
+    if (phase >= RowPhases)
+        return;
+    ADice* die = pDice[phase][0];
+    while (die && die->GetY() > CFix(ADice::StartY + 20))
+        die = die->rightNeighbour;
+    if (!die)
+        return;
+    die->ThrowInto(slot);
+    ADice::PlayRollSound(soundCount);
+}
+
+void AGameQuadrille::RestartRowFall()
+{
+    if (phase >= RowPhases)
+        return;
+    // The dice sent up arrive together; the row is thrown once.
+    for (ADice* die : pDice[phase])
+        if (die && die->bMoving && die->vy.raw > 0)
+            return;
+    StartRowFall(ADice::TopSlot, rerollCount);
+}
+
+// ---- scoring ----------------------------------------------------------------------
+
+void AGameQuadrille::ScoreLine(int cell)
+{
+    if (!pStatus->ScoreIntoCell(cell))
+    {
+        if (!gameOver)
+        {
+            ADice::PlayDiceSound(ADice::SoundError);
+            ShowHint(2);
+        }
+        return;
+    }
+    savedRollCount = rollCount;
+    if (phase >= RowPhases)
+    {
+        if (selectedLine >= 0)
+            HideActor(pLineMarker[selectedLine]);
+        selectedDie = nullptr;
+        HideAllHoldMarkers();
+        savedLine = selectedLine;
+        if (!(gameOver && endMessageKind != 0))
+            FixScoredLines();
+        HideActor(pasSecHalfHelp);
+        selectedLine = -1;
+        SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+        HideActor(pSecondHalfToggle);
+        if (phase == LastPhase - 1)
+        {
+            ReleaseLineMarkers();
+            for (int line = 0; line < Lines; ++line)
+                if (LineMarkerVisible(line))
+                    SelectLine(line);
+        }
+        else if (!gameOver)
+        {
+            SelectNextLine();
+        }
+    }
+    else if (phase == RowPhases - 1)
+    {
+        HideActor(pRoll);
+        HideActor(pasRollButShadow);
+        ReleaseLineMarkers();
+        for (CActorButton* marker : pLineMarker)
+            ShowActor(marker);
+        for (auto& row : pDice)
+            for (ADice* die : row)
+                if (die)
+                {
+                    die->ShowLineMarker(0);
+                    die->ShowOverlay();
+                    die->SetLocked(0);
+                    die->RestartOverlay();
+                }
+        for (ADice* die : pDice[phase])
+            if (die && die->pasSelect)
+                die->pasSelect->Hide();
+        if (ShowHintsMode() != 0 && pSecondHalfToggle)
+        {
+            pSecondHalfToggle->Show();
+            if (ShowHintsMode() == 2)
+                pSecondHalfToggle->Blink(2, kHintShown, kHintHidden);
+        }
+    }
+    else
+    {
+        for (ADice* die : pDice[phase])
+            if (die)
+            {
+                if (die->pasSelect)
+                    die->pasSelect->Hide();
+                die->SetLocked(1);
+            }
+        ResetRollControls();
+        for (ADice* die : pDice[phase])
+            if (die)
+                die->SlideDown(phase);
+    }
+    ++phase;
+    UpdateHintMessage();
+}
+
+void AGameQuadrille::UndoLastScore()
+{
+    // Only the undo button the panel shows may be taken back, and never
+    // once the game is over: the statistics are written then.
+    if (gameOver || !IsShown(AScoreCell::GetUndoButton()) || !pStatus || !pStatus->UndoLastScore())
+        return;
+    rollCount = savedRollCount;
+    --phase;
+    if (phase == RowPhases - 1)
+    {
+        for (CActorButton* marker : pLineMarker)
+            HideActor(marker);
+        ShowActor(pRoll);
+        SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+        HideActor(pSecondHalfToggle);
+        HideActor(pasSecHalfHelp);
+        for (auto& row : pDice)
+            for (ADice* die : row)
+                if (die)
+                {
+                    die->ShowLineMarker(0);
+                    die->HideOverlay();
+                    if (die->pasSelect)
+                        die->pasSelect->Hide();
+                    die->SetLocked(1);
+                }
+        selectedDie = nullptr;
+        // The line chosen before the undo must not score the row again.
+        selectedLine = -1;
+    }
+    else if (phase >= RowPhases && savedLine >= 0)
+    {
+        if (phase == RowPhases && ShowHintsMode() != 0 && pSecondHalfToggle)
+        {
+            pSecondHalfToggle->Show();
+            if (ShowHintsMode() == 2)
+                pSecondHalfToggle->Blink(2, kHintShown, kHintHidden);
+        }
+        ReleaseLineMarkers();
+        for (auto& row : pDice)
+            for (ADice* die : row)
+                if (die)
+                    die->ShowLineMarker(0);
+        ShowActor(pLineMarker[savedLine]);
+        SetButtonState(pLineMarker[savedLine], CActorButton::StatePressed);
+        selectedLine = savedLine;
+        selectedDie = nullptr;
+        HideAllHoldMarkers();
+        ShowLineDieMarkers();
+        FixScoredLines();
+    }
+    if (phase < RowPhases - 1)
+        for (ADice* die : pDice[phase])
+            if (die)
+                die->SendUp(ADice::TopSlot);
+    hintPicture = -1;
+    UpdateHintMessage();
+}
+
+// ---- lines ------------------------------------------------------------------------
+
+int AGameQuadrille::LineMarkerVisible(int line) const
+{
+    return line >= 0 && line < Lines && IsShown(pLineMarker[line]);
+}
+
+void AGameQuadrille::ReleaseLineMarkers()
+{
+    for (CActorButton* marker : pLineMarker)
+        SetButtonState(marker, CActorButton::StateUp);
+}
+
+void AGameQuadrille::SelectLine(int line)
+{
+    if (!LineMarkerVisible(line))
+        return;
+    ReleaseLineMarkers();
+    SetButtonState(pLineMarker[line], CActorButton::StatePressed);
+    selectedLine = line;
+    ShowLineDieMarkers();
+}
+
+void AGameQuadrille::ChooseLine(int line)
+{
+    if (phase < RowPhases || !LineMarkerVisible(line))
+        return;
+    if (phase > RowPhases && selectedLine >= 0)
+        --moveCount[selectedLine];
+    SelectLine(line);
+}
+
+void AGameQuadrille::SelectNextLine()
+{
+    ReleaseLineMarkers();
+    int visible[Lines];
+    for (int line = 0; line < Lines; ++line)
+        visible[line] = LineMarkerVisible(line);
+    const int line = NextLine(visible, moveCount);
+    SetButtonState(pLineMarker[line], CActorButton::StatePressed);
+    selectedLine = line;
+    ShowLineDieMarkers();
+}
+
+void AGameQuadrille::ShowLineDieMarkers()
+{
+    for (auto& row : pDice)
+        for (ADice* die : row)
+            if (die)
+                die->ShowLineMarker(0);
+    const COptions* options = Options();
+    if (gameOver || selectedLine < 0 || (options && !options->ShowColMarkers))
+        return;
+    for (int i = 0; i < 5; ++i)
+    {
+        int row, col;
+        LineCell(selectedLine, i, &row, &col);
+        if (ADice* die = GetDie(row, col))
+            die->ShowLineMarker(1);
+    }
+}
+
+void AGameQuadrille::ScoredLines(int out[Lines]) const
+{
+    for (int line = 0; line < Lines; ++line)
+        out[line] = !LineMarkerVisible(line);
+}
+
+void AGameQuadrille::FixScoredLines()
+{
+    int scored[Lines];
+    ScoredLines(scored);
+    int movable[Rows][Cols];
+    QuadrilleRules::FixScoredLines(scored, movable);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            if (pDice[r][c])
+                pDice[r][c]->SetMovable(movable[r][c]);
+}
+
+void AGameQuadrille::HideAllHoldMarkers()
+{
+    for (auto& row : pDice)
+        for (ADice* die : row)
+            if (die && die->pasSelect)
+                die->pasSelect->Hide();
+}
+
+// ---- swaps ------------------------------------------------------------------------
+
+void AGameQuadrille::LocateDieInRow(ADice* die)
+{
+    locatedRow = locatedCol = -1;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            if (pDice[r][c] == die)
+            {
+                locatedRow = r;
+                locatedCol = c;
+                return;
+            }
+}
+
+void AGameQuadrille::SwapWithSelected(int col)
+{
+    ADice* located = GetDie(locatedRow, locatedCol);
+    ADice* target = GetDie(locatedRow, col);
+    if (!located || !target || located == target)
+        return;
+    const int face = located->GetDieFace();
+    const int colour = located->GetColour();
+    located->SetColourFace(target->GetColour(), target->GetDieFace());
+    target->SetColourFace(colour, face);
+    ADice::PlayDiceSound(ADice::SoundSwap);
+    AScoreCell::HideUndoButton();
+    if (target->pasMarker && !target->pasMarker->IsHidden())
+        return;
+    SelectLine(col + 1);
+}
+
+void AGameQuadrille::DropDraggedDie(ADice* die, int px, int py, int dieMovable)
+{
+    if (!IsLineHalf() || gameOver || locatedRow < 0 || locatedCol < 0 || !die)
+        return;
+    if (dieMovable && pDiceDrag)
+    {
+        const CRect ghost = pDiceDrag->GetBounds();
+        for (int c = 0; c < Cols; ++c)
+        {
+            ADice* target = pDice[locatedRow][c];
+            if (!target || target == die || !target->bMovable || !Overlaps(ghost, target->GetBounds()))
+                continue;
+            CountLineMove(moveCount, locatedRow, c);
+            HideActor(pasSecHalfHelp);
+            SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+            SwapWithSelected(c);
+            selectedDie = nullptr;
+            HideAllHoldMarkers();
+            UpdateHintMessage();
+            return;
+        }
+    }
+    if (die->Contains(px, py))
+    {
+        SelectLine(locatedCol + 1);
+        return;
+    }
+    if (dieMovable)
+    {
+        ADice::PlayDiceSound(ADice::SoundError);
+        HintBlinkOnError();
+    }
+}
+
+void AGameQuadrille::RightClickDie(ADice* die, int locateOnly)
+{
+    if (!IsLineHalf() || gameOver || !die)
+        return;
+    if (locateOnly)
+    {
+        LocateDieInRow(die);
+        return;
+    }
+    if (selectedDie)
+    {
+        if (die == selectedDie)
+        {
+            if (die->pasSelect)
+                die->pasSelect->Hide();
+            ADice::PlayDiceSound(ADice::SoundHold);
+            selectedDie = nullptr;
+            return;
+        }
+        const int selectedRow = locatedRow;
+        LocateDieInRow(die);
+        const int row = locatedRow, col = locatedCol;
+        LocateDieInRow(selectedDie);
+        if (!die->bMovable || row != selectedRow || col < 0)
+        {
+            ADice::PlayDiceSound(ADice::SoundError);
+            HintBlinkOnError();
+            return;
+        }
+        SwapWithSelected(col);
+        CountLineMove(moveCount, row, col);
+        if (selectedDie->pasSelect)
+            selectedDie->pasSelect->Hide();
+        selectedDie = nullptr;
+        UpdateHintMessage();
+        return;
+    }
+    if (!die->bMovable)
+    {
+        ADice::PlayDiceSound(ADice::SoundError);
+        HintBlinkOnError();
+        return;
+    }
+    selectedDie = die;
+    LocateDieInRow(die);
+    if (die->pasSelect)
+        die->pasSelect->Show();
+    ADice::PlayDiceSound(ADice::SoundHold);
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void AGameQuadrille::RequestChildScene(int* flag)
+{
+    if (screen)
+        screen->StopMusic();
+    FadeOut(1, 0);
+    *flag = 1;
+}
+
+void AGameQuadrille::RequestOptionsScene()
+{
+    RequestChildScene(&bOptionsRequested);
+}
+
+void AGameQuadrille::RequestStatsScene()
+{
+    RequestChildScene(&bStatsRequested);
+}
+
+void AGameQuadrille::RequestHelpScene()
+{
+    RequestChildScene(&bHelpRequested);
+}
+
+int AGameQuadrille::IsFading()
+{
+    return !IsFadeInDone() || IsLeaving();
+}
+
+int AGameQuadrille::OnKeyUp(int key)
+{
+    switch (key)
+    {
+    case KeyRoll:
+        // Roll serves only the row half, and only while its button is there.
+        if (intro || gameOver || IsLeaving() || phase >= RowPhases || !IsShown(pRoll) ||
+            (pRoll && pRoll->GetState() == CActorButton::StateDisabled))
+            return 1;
+        SetButtonState(pRoll, CActorButton::StateUp);
+        RollRow();
+        SetButtonState(pNew, CActorButton::StateUp);
+        return 1;
+    case KeyExit:
+        if (IsLeaving() || IsShown(pasAbout))
+            return 1;
+        OpenConfirmDialog(1);
+        return 1;
+    case KeyStats:
+        if (IsFading())
+            return 1;
+        SaveInitials();
+        SetButtonState(pStats, CActorButton::StateUp);
+        RequestStatsScene();
+        return 1;
+    case KeyUndo:
+        if (!IsLeaving())
+            UndoLastScore();
+        return 1;
+    case KeyNew:
+        if (IsLeaving() || !pNew || pNew->GetState() == CActorButton::StateDisabled)
+            return 1;
+        if (gameOver)
+            NewGame(1);
+        else if (!IsShown(pasAbout))
+            OpenConfirmDialog(0);
+        return 1;
+    case KeyOptions:
+        if (IsFading())
+            return 1;
+        SaveInitials();
+        RequestOptionsScene();
+        return 1;
+    case KeyHelp:
+        if (IsFading())
+            return 1;
+        RequestHelpScene();
+        return 1;
+    case KeyGestureFirst:
+        bGestureFirst = 1;
+        return 1;
+    case KeyGestureSecond:
+        bGestureSecond = 1;
+        return 1;
+    case KeyGestureOpen:
+        if (bGestureFirst && bGestureSecond && leftDown && !overlay1Shown && !overlay2Shown && !IsLeaving())
+            OpenHiddenPicture();
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+int AGameQuadrille::OnKeyDown(int key)
+{
+    if (!bFirstMoveDone && pInitials)
+    {
+        const bool editKey = key == 8 || key == 35 || key == 36 || key == 37 || key == 39 || key == 46 ||
+                             key == 102 || (key >= 'A' && key <= 'Z');
+        if (editKey && pInitials->HandleKey(key))
+            return 1;
+    }
+    if (key >= FirstCell && key <= LastCell)
+    {
+        if (pStatus && !IsLeaving() && !IsCurrentRowFalling() && !IsCurrentRowRolling() &&
+            (rollCount > 0 || pStatus->IsUndone()))
+            ScoreLine(key);
+        return 1;
+    }
+    switch (key)
+    {
+    case KeyTab:
+        return 0;
+    case KeyRoll:
+        if (!intro && !gameOver && pRoll && pRoll->GetState() != CActorButton::StateDisabled)
+            SetButtonState(pRoll, CActorButton::StatePressed);
+        return 1;
+    case KeySecondHalfHelp:
+        if (!overlay1Shown && !overlay2Shown && IsFadeInDone() && !IsLeaving() && phase == RowPhases &&
+            pasSecHalfHelp)
+        {
+            pasSecHalfHelp->ToggleVisible();
+            SetButtonState(pSecondHalfToggle, pasSecHalfHelp->IsHidden() ? CActorButton::StateUp
+                                                                          : CActorButton::StatePressed);
+        }
+        return 1;
+    case KeyGestureFirst:
+        bGestureFirst = 1;
+        return 1;
+    case KeyGestureSecond:
+        bGestureSecond = 1;
+        return 1;
+    default:
+        break;
+    }
+    if (key >= KeyFirstLine && key < KeyFirstLine + Lines)
+    {
+        if (!IsLeaving())
+            ChooseLine(key - KeyFirstLine);
+        return 1;
+    }
+    return CGame::OnKeyDown(key);
+}
+
+void AGameQuadrille::OnLeftDown(short px, short py)
+{
+    if (IsShown(pasSecHalfHelp) && pasSecHalfHelp->GetBounds().Contains(px, py))
+    {
+        pasSecHalfHelp->Hide();
+        SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
+    }
+    CGame::OnLeftDown(px, py);
+}
+
+// ---- dialogs ----------------------------------------------------------------------
+
+void AGameQuadrille::OpenConfirmDialog(int quit)
+{
+    if (screen)
+        screen->StopMusic();
+    ADice::StopSounds();
+    Suspend(0);
+    static char empty[] = "";
+    const CLabelText texts[3] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
+                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
+                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
+    const CLabelStyle style = {CLabelStyle::KindPush, KeyStats, 1, 0xFF7F0000u, 0, 0};
+    CSceneDialog* dialog = new (std::nothrow) CSceneDialog(screen, this, quit ? assets.quitPanel : assets.newPanel,
+                                                           assets.twoButtons, nullptr, texts, &style, 2, 400, 267, 0,
+                                                           0);
+    if (!dialog)
+    {
+        Resume();
+        return;
+    }
+    (quit ? pSceneQuitConfirm : pSceneResetConfirm) = dialog;
+    dialog->LoadAssets();
+    dialog->Enter();
+    PlayClickSound();
+}
+
+void AGameQuadrille::OpenHiddenPicture()
+{
+    if (screen)
+        screen->StopMusic();
+    Suspend(0);
+    static char empty[] = "";
+    const CLabelText texts[2] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
+                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
+    const CLabelStyle style = {CLabelStyle::KindPush, KeyStats, 1, 0xFF7F0000u, 0, 0};
+    pSceneHiddenPicture = new (std::nothrow) CSceneDialog(screen, this, assets.hiddenPanel, assets.oneButton, nullptr,
+                                                          texts, &style, 1, 401, 267, 0, 0);
+    if (!pSceneHiddenPicture)
+    {
+        Resume();
+        return;
+    }
+    pSceneHiddenPicture->LoadAssets();
+    pSceneHiddenPicture->Enter();
+    PlayClickSound();
+}
+
+void AGameQuadrille::OnDialogAnswer(CScene* dialog, int answer)
+{
+    if (screen)
+        screen->EndScene(dialog, answer, 1);
+}
+
+void AGameQuadrille::OnChildClosed(CScene* child, int result)
+{
+    if (child == pSceneQuitConfirm)
+    {
+        pSceneQuitConfirm = nullptr;
+        if (result == 1)
+            FadeOut(1, 0);
+        else if (!gameOver && screen)
+            screen->PlayMusic(1);
+    }
+    else if (child == pSceneResetConfirm)
+    {
+        pSceneResetConfirm = nullptr;
+        if (result == 1)
+            NewGame(1);
+        else if (screen)
+            screen->PlayMusic(1);
+    }
+    else if (child == pSceneHiddenPicture)
+    {
+        pSceneHiddenPicture = nullptr;
+        if (screen)
+            screen->PlayMusic(1);
+    }
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "CGame.h"
+
+class ADice;
+class AStatusQuadrille;
+class BSound;
+class CActorButton;
+class CActorSprite;
+class CEditBox;
+class CFileMM;
+class CFont;
+class CSceneDialog;
+class CSprite;
+class CSpriteArray;
+
+// Menu game 1: a 5 x 5 grid of dice thrown row by row into the top slot,
+// rolled up to three times and scored into twelve cells; then the seven
+// lines of the finished grid are improved by swaps and scored. The scene
+// runs the phases and routes the commands; the rules live in
+// QuadrilleRules.
+class AGameQuadrille : public CGame
+{
+public:
+    enum
+    {
+        Rows = 5,
+        Cols = 5,
+        Lines = 7,
+        HintCount = 16,
+        // Commands.
+        KeyBackspace = 8,
+        KeyTab = 9,
+        KeyRoll = 13,
+        KeyExit = 27,
+        KeyStats = 48,
+        KeyFirstLine = 49, // '1'..'7': the line markers
+        KeyUndo = 85,      // 'U'
+        KeySecondHalfHelp = 109,
+        KeyNew = 110,
+        KeyOptions = 111,
+        KeyHelp = 112,
+        KeyInitials = 122,
+        // The hidden picture: two keys arm it, the third opens it.
+        KeyGestureFirst = 75,  // 'K'
+        KeyGestureSecond = 81, // 'Q'
+        KeyGestureOpen = 86    // 'V'
+    };
+
+    AGameQuadrille(CScreen* screen, CFix originX, CFix originY);
+    ~AGameQuadrille() override;
+
+    void OnLeftDown(short px, short py) override;
+    void OnDialogAnswer(CScene* dialog, int answer) override;
+    void OnChildClosed(CScene* child, int result) override;
+    int OnKeyUp(int key) override;
+    int OnKeyDown(int key) override;
+    int LoadAssets() override;
+    int Enter() override;
+    int FreeAssets() override;
+    void SetSoundVolume(float volume) override;
+    void Tick() override;
+    int NewGame(int gameNumber) override;
+    void GameWon(int player) override;
+    void ApplyOptions() override;
+    void GameOver() override;
+    void PlayClickSound() override;
+    int IsGameRunning() override;
+
+    // The game being played and its panel, for the dice and the cells.
+    static AGameQuadrille* Current() { return current; }
+    AStatusQuadrille* GetStatus() const { return pStatus; }
+
+    // The five faces (1-6) and colours (0-3) of the current line in line
+    // order; 0 when there is none or a die is missing or still rolling.
+    int GetLineFaces(int out[5]);
+    int GetLineColours(int out[5]);
+    int IsCurrentRowFalling();
+    int IsCurrentRowRolling();
+    int IsCurrentRowLanded();
+    // A re-rolled die reached the top: the row is thrown again.
+    void RestartRowFall();
+    void RightClickDie(ADice* die, int locateOnly);
+    void DropDraggedDie(ADice* die, int px, int py, int dieMovable);
+    int IsLastLine() const { return phase == 11; }
+    int IsLineHalf() const { return phase >= 5; }
+    int GetRollCount() const { return rollCount; }
+    int IsGameOverNow() const { return gameOver; }
+    // Row and column of the die, or column -1 when it is not in the grid.
+    void LocateDieInRow(ADice* die);
+    ADice* GetDie(int row, int col) const;
+    void HintBlinkOnError();
+
+    // The rolling of the current row (also used by the Roll command).
+    void RollRow();
+    // Throws the current row from its first die still at the top.
+    void StartRowFall(int slot, int soundCount);
+    void UpdateHintMessage();
+    void SelectLine(int line);
+    void ShowLineDieMarkers();
+    void FixScoredLines();
+    void SwapWithSelected(int col);
+    void ResetRollControls();
+    void RequestOptionsScene();
+    void RequestStatsScene();
+    void RequestHelpScene();
+
+    // Game state.
+    ADice* pDice[Rows][Cols];
+    int rollCount;
+    int savedRollCount;
+    int phase;
+    int selectedLine;
+    int savedLine;
+    int moveCount[Lines];
+    ADice* selectedDie;
+    int locatedRow;
+    int locatedCol;
+    int rerollCount;
+    int endMessageKind;
+    int bRecordAll;
+    int bRecordPlayer;
+    int bRecordTopTen;
+    int bFirstMoveDone;
+    int bStartCounted;
+    int bOptionsRequested;
+    int bStatsRequested;
+    int bHelpRequested;
+    int bAboutShown;
+    int bGestureFirst;
+    int bGestureSecond;
+    int bBuilt;
+    int hintPicture;
+
+    CActorButton* pRoll;
+    CActorButton* pOptions;
+    CActorButton* pNew;
+    CActorButton* pStats;
+    CActorButton* pHelp;
+    CActorButton* pExit;
+    CActorButton* pSecondHalfToggle;
+    CActorButton* pLineMarker[Lines];
+    CActorSprite* pasBackground;
+    CActorSprite* pasTitle;
+    CActorSprite* pasTopFrame;
+    CActorSprite* pasAbout;
+    CActorSprite* pasRollButShadow;
+    CActorSprite* pasMsgTop;
+    CActorSprite* pasMsgBottom;
+    CActorSprite* pasSecHalfHelp;
+    CActorSprite* pasInitEditBoxBkgnd;
+    CEditBox* pInitials;
+    AStatusQuadrille* pStatus;
+
+    // Dialogs and child scenes: the screen deletes them.
+    CSceneDialog* pSceneResetConfirm;
+    CSceneDialog* pSceneQuitConfirm;
+    CSceneDialog* pSceneHiddenPicture;
+
+private:
+    void BuildGame();
+    void EndOfIntro();
+    // A fade runs or the scene is leaving: no child scene may open now.
+    int IsFading();
+    void ShowHintPicture(int picture, int x);
+    void ShowHint(int blinkTimes);
+    void ScoreLine(int cell);
+    void UndoLastScore();
+    void ChooseLine(int line);
+    void SelectNextLine();
+    void ReleaseLineMarkers();
+    void HideAllHoldMarkers();
+    void SaveInitials();
+    void OpenConfirmDialog(int quit);
+    void OpenHiddenPicture();
+    void OpenChildScene(CScene* child);
+    // Stops the music and fades out; the child opens once the fade is over.
+    void RequestChildScene(int* flag);
+    int AnyDieOfRow(int (*test)(const ADice*));
+    int AnyDieMovable();
+    int LineMarkerVisible(int line) const;
+    int ShowHintsMode() const;
+    // The lines of the grid that are scored (their markers hidden).
+    void ScoredLines(int out[Lines]) const;
+
+    static AGameQuadrille* current;
+};

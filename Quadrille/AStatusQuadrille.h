@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CStatus.h"
+#include "QuadrilleRules.h"
+
+class AScoreCell;
+class BSound;
+class CActorButton;
+class CActorSprite;
+class CFileMM;
+class CFont;
+class CScore;
+class CSprite;
+class CSpriteArray;
+
+// Quadrille's panel: the twelve score cells, the subtotals with their
+// multiplier ladders, score and best score, the game-over picture and the
+// undo button. ScoreIntoCell scores the game's current line into a cell.
+class AStatusQuadrille : public CStatus
+{
+public:
+    enum
+    {
+        SoundCount = 18
+    };
+
+    explicit AStatusQuadrille(CGame* game);
+    ~AStatusQuadrille() override;
+
+    // The subtotals are numbers of this panel: they redraw with the score.
+    void Tick(int dt) override;
+    void ShowGameOver() override;
+    void StartGame(int gameNumber, int continuing) override;
+    int ScoreIntoCell(int cellId) override;
+
+    // 1 when the last scoring was undone.
+    int UndoLastScore();
+    // Writes "BestScore" when beaten and plays the end sound; 1 when the
+    // first-place or top-ten sound played.
+    int UpdateBestScore();
+    void RecalcTotals();
+    void PlayFirstPlaceSound();
+    void PlayTopTenSound();
+    AScoreCell* GetCell(int cellId) const;
+    int GetTotalScore() const { return totals.score; }
+    int IsUndone() const { return bUndone; }
+
+    static int LoadStatusAssets(CFileMM* file);
+    static void FreeStatusAssets();
+    static void SetSoundVolume(float volume);
+    static void PlayPanelSound(int which);
+    static void PlayUndoSound();
+
+    CScore* pLeftSubtotal;
+    CScore* pRightSubtotal;
+    AScoreCell* pScoreCell[QuadrilleRules::CellCount];
+    CActorSprite* pLeftMarker;
+    CActorSprite* pRightMarker;
+    CActorSprite* pasGameOver;
+    CActorButton* pUndo;
+    int lastScoredCell;
+    int bColourBonus;
+    int bUndone;
+    int leftLevelReached[QuadrilleRules::LevelCount + 1];
+    int rightLevelReached[QuadrilleRules::LevelCount + 1];
+    int bFirstPlaceSounded;
+    int bTopTenSounded;
+    QuadrilleRules::Totals totals;
+
+    static BSound* sounds[SoundCount];
+    static BSound* undoSound;
+    static CFont* digitFont;
+    static CSprite* gameOverImage;
+    static CSprite* ladderImage;
+    static CSprite* highlightImage;
+    static CSpriteArray* cellFrames;
+    static CSpriteArray* undoFrames;
+
+private:
+    void ShowLadder(CActorSprite* marker, int level, int* reached);
+};
