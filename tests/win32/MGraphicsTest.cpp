@@ -63,6 +63,8 @@ TEST_F(MGraphicsFrameTest, WindowedDeviceTakesTheClientSizeAndDesktopFormat)
     ASSERT_EQ(graphics->GetD3D()->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode), D3D_OK);
     EXPECT_EQ(graphics->GetBackBufferFormat(), mode.Format);
     EXPECT_EQ(graphics->GetBitsPerPixel(), 32);
+    // The frames are paced by the mode's refresh rate.
+    EXPECT_EQ(graphics->GetRefreshRate(), mode.RefreshRate);
     EXPECT_EQ(graphics->CanRunWindowed(), 1);
     EXPECT_EQ(graphics->IsDesktopAtLeast(800, 600), 1);
     EXPECT_EQ(graphics->IsDesktopAtLeast(static_cast<int>(mode.Width) + 1, 600), 0);
