@@ -272,6 +272,12 @@ int MGraphics::BeginSprites()
             device->EndScene();
         return MResultBegin;
     }
+    // The batch asks for anisotropic filtering where the device offers it.
+    // Sprites are drawn pixel for pixel, where that looks no different from
+    // the frame's linear filtering, yet a software renderer spends twice as
+    // long on every picture with it.
+    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
     return 0;
 }
 
