@@ -368,6 +368,7 @@ class Bench:
         self.add('menu load', float(m.group(2)))
 
     def run(self):
+        self.load_before = os.getloadavg()[0]
         self.prepare()
         try:
             for i in range(self.runs):
@@ -468,8 +469,10 @@ class Bench:
         head = ('figure', 'Kestrova: median [min .. max]', 'yardstick (same run)', 'target', 'met')
         widths = [max(len(r[i]) for r in rows + [head]) for i in range(5)]
         wine = subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()
-        lines = ['Kestrova benchmark, %s: %d runs; %s, software GL in Xvfb, display %d Hz' % (
-            time.strftime('%Y-%m-%d %H:%M'), self.runs, wine, refresh)]
+        lines = ['Kestrova benchmark, %s: %d runs; %s, software GL in Xvfb, display %d Hz; '
+                 'load average %.1f before, %.1f after, %d processors' % (
+                     time.strftime('%Y-%m-%d %H:%M'), self.runs, wine, refresh, self.load_before,
+                     os.getloadavg()[0], os.cpu_count())]
         for r in [head] + rows:
             lines.append('  '.join(c.ljust(widths[i]) for i, c in enumerate(r)).rstrip())
         return '\n'.join(lines) + '\n'
