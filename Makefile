@@ -1,8 +1,9 @@
-# Kestrova: `make run` builds and starts the game, `make test` builds and runs every test.
+# Kestrova: `make run` builds and starts the game, `make test` builds and runs every test,
+# `make bench` builds and runs the benchmark.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run bench clean
 
 all: build
 
@@ -18,6 +19,13 @@ build: deps $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && KESTROVA_AUDIO=null KESTROVA_BUILD_DIR=$(CURDIR)/$(BUILD) \
 		$(CURDIR)/tools/winenv ctest --output-on-failure -j $(JOBS)
+
+# Its own Wine prefix and always its own Xvfb display, never the desktop's.
+bench: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
+	env -u DISPLAY KESTROVA_AUDIO=null KESTROVA_BUILD_DIR=$(CURDIR)/$(BUILD) \
+		KESTROVA_WINEPREFIX=$(CURDIR)/$(BUILD)/bench/wineprefix \
+		$(CURDIR)/tools/winenv python3 $(CURDIR)/tools/bench/bench.py $(CURDIR)/$(BUILD)
 
 run: build
 	@bash tools/run-game.sh $(BUILD)

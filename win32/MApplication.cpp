@@ -2,8 +2,12 @@
 
 #include "BWindow.h"
 #include "COptions.h"
+#include "FramePacing.h"
+#include "MGraphics.h"
 #include "MRegistry.h"
 #include "MWindow.h"
+
+#include <mmsystem.h>
 
 #include <cstring>
 
@@ -31,7 +35,29 @@ long OpenOrCreate(HKEY parent, HKEY* out, const char* subkey)
 }
 
 typedef INT(WINAPI* DirectXVersionQuery)(DWORD* version, DWORD* revision);
+
+unsigned long long ReadCounter()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<unsigned long long>(now.QuadPart);
+}
+
+// Waits of a few milliseconds need a finer system tick than the default.
+struct FineTimerTick
+{
+    FineTimerTick() { timeBeginPeriod(1); }
+    ~FineTimerTick() { timeEndPeriod(1); }
+};
+
+unsigned DisplayRefreshRate()
+{
+    const MGraphics* graphics = MGraphics::Instance();
+    return graphics ? graphics->GetRefreshRate() : 0;
+}
 } // namespace
+
+MApplication::FrameHook MApplication::frameHook = nullptr;
 
 MApplication::MApplication()
     : instance(nullptr), accelerators(nullptr), currentKey(nullptr), mainWindow(nullptr), name(),
@@ -63,10 +89,21 @@ int MApplication::Run()
     MSG message;
     std::memset(&message, 0, sizeof(message));
     PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+    // Frames are paced by the performance counter; without one they run
+    // back to back, as the present lets them.
+    LARGE_INTEGER counterFrequency;
+    const unsigned long long frequency =
+        QueryPerformanceFrequency(&counterFrequency) && counterFrequency.QuadPart > 0
+            ? static_cast<unsigned long long>(counterFrequency.QuadPart)
+            : 0;
+    // The first frame does not wait.
+    unsigned long long frameEnd = frequency ? ReadCounter() - FramePeriod(DisplayRefreshRate(), frequency) * 2 : 0;
+    FineTimerTick tick;
     while (message.message != WM_QUIT)
     {
         int taken;
-        if (mainWindow && mainWindow->IsActive())
+        const bool active = mainWindow && mainWindow->IsActive();
+        if (active)
             taken = PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) ? 1 : 0;
         else
             taken = GetMessageA(&message, nullptr, 0, 0);
@@ -82,12 +119,34 @@ int MApplication::Run()
             // goes on from here, where nothing of the system lies between.
             MWindow::RethrowPendingException();
         }
+        else if (active && frequency)
+        {
+            RunPacedFrame(frameEnd, frequency);
+        }
         else
         {
             (g_pApplication ? g_pApplication : this)->Idle();
         }
     }
     return static_cast<int>(message.wParam);
+}
+
+void MApplication::RunPacedFrame(unsigned long long& frameEnd, unsigned long long frequency)
+{
+    const unsigned long long period = FramePeriod(DisplayRefreshRate(), frequency);
+    const unsigned long long start = ReadCounter();
+    const unsigned long long wait = FrameWait(period, frameEnd, start);
+    if (wait)
+    {
+        // The queue was just found empty; any message arriving now ends the
+        // wait, and the loop takes it before the frame.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, WaitMilliseconds(wait, frequency), QS_ALLINPUT);
+        return;
+    }
+    frameEnd = FrameEnd(period, frameEnd, start);
+    (g_pApplication ? g_pApplication : this)->Idle();
+    if (frameHook)
+        frameHook(start, ReadCounter());
 }
 
 void MApplication::Quit(int exitCode)

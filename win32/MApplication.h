@@ -83,6 +83,12 @@ public:
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
 
+    // Benchmark seam: called after each frame of the active loop with the
+    // performance counter at the frame's start and end (the wait before it
+    // excluded); none in the program.
+    typedef void (*FrameHook)(unsigned long long start, unsigned long long end);
+    static void SetFrameHook(FrameHook hook) { frameHook = hook; }
+
 protected:
     HINSTANCE instance;
     HACCEL accelerators;
@@ -96,5 +102,11 @@ protected:
     int height;
 
 private:
+    // The active loop's frame: waits out the rest of the display's refresh
+    // period since the previous frame (any message ends the wait early), or
+    // runs the idle operation. frameEnd is the previous frame's end.
+    void RunPacedFrame(unsigned long long& frameEnd, unsigned long long frequency);
+
+    static FrameHook frameHook;
     HANDLE instanceMutex;
 };

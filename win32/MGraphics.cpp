@@ -13,6 +13,7 @@
 MGraphics* MGraphics::instance = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsInvalidate = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsRestore = nullptr;
+int MGraphics::presentsTimed = 0;
 
 namespace
 {
@@ -34,7 +35,7 @@ HRESULT ClearRect(IDirect3DDevice9* device, int left, int top, int right, int bo
 MGraphics::MGraphics()
     : d3d(nullptr), device(nullptr), presentParameters(), sprite(nullptr), window(nullptr),
       backBufferFormat(D3DFMT_UNKNOWN), backBufferWidth(0), backBufferHeight(0), hardware(1), cursorSet(0),
-      fullScreen(1)
+      fullScreen(1), refreshRate(0), lastPresentCounts(0)
 {
 }
 
@@ -150,6 +151,10 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
         return MResultNoDevice;
 
     backBufferFormat = presentParameters.BackBufferFormat;
+    // The mode the device runs in: a full-screen device may have changed it.
+    if (FAILED(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
+        mode.RefreshRate = 0;
+    refreshRate = mode.RefreshRate;
     SetupRenderStates();
     ReadBackBufferSize();
     ReleaseInterface(sprite);
@@ -267,6 +272,12 @@ int MGraphics::BeginSprites()
             device->EndScene();
         return MResultBegin;
     }
+    // The batch asks for anisotropic filtering where the device offers it.
+    // Sprites are drawn pixel for pixel, where that looks no different from
+    // the frame's linear filtering, yet a software renderer spends twice as
+    // long on every picture with it.
+    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
     return 0;
 }
 
@@ -285,7 +296,16 @@ int MGraphics::EndFrame()
 {
     if (!device || FAILED(device->EndScene()))
         return MResultEnd;
-    if (FAILED(device->Present(nullptr, nullptr, nullptr, nullptr)))
+    LARGE_INTEGER before = {}, after = {};
+    if (presentsTimed)
+        QueryPerformanceCounter(&before);
+    const HRESULT presented = device->Present(nullptr, nullptr, nullptr, nullptr);
+    if (presentsTimed)
+    {
+        QueryPerformanceCounter(&after);
+        lastPresentCounts = static_cast<unsigned long long>(after.QuadPart - before.QuadPart);
+    }
+    if (FAILED(presented))
         return MResultPresent;
     return 0;
 }

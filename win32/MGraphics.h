@@ -75,6 +75,20 @@ public:
     int ReadBackBufferSize();
     int GetBackBufferWidth() const { return backBufferWidth; }
     int GetBackBufferHeight() const { return backBufferHeight; }
+    // The display mode's refresh rate in Hz as read when the device was
+    // made; 0 when unknown.
+    unsigned GetRefreshRate() const { return refreshRate; }
+
+    // Benchmark seam: while on, EndFrame reads the performance counter
+    // around Present and keeps the counts it took, until they are taken
+    // (0 when no frame presented since).
+    static void TimePresents(int on) { presentsTimed = on; }
+    unsigned long long TakePresentCounts()
+    {
+        const unsigned long long counts = lastPresentCounts;
+        lastPresentCounts = 0;
+        return counts;
+    }
 
     // The device cursor made from the window class's cursor.
     int InitCursor();
@@ -105,6 +119,7 @@ private:
     static MGraphics* instance;
     static DeviceResetHook fontsInvalidate;
     static DeviceResetHook fontsRestore;
+    static int presentsTimed;
 
     IDirect3D9* d3d;
     IDirect3DDevice9* device;
@@ -117,4 +132,6 @@ private:
     int hardware;
     int cursorSet;
     int fullScreen;
+    unsigned refreshRate;
+    unsigned long long lastPresentCounts;
 };

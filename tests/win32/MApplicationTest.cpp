@@ -169,3 +169,112 @@ TEST_F(MessageLoopTest, HandlerExceptionLeavesTheLoopOutsideDispatch)
     EXPECT_TRUE(window->Window().CallsOf("OnKeyUp").empty());
     EXPECT_FALSE(MWindow::HasPendingException());
 }
+
+namespace
+{
+double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// User and kernel time of this process, in seconds.
+double ProcessorSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    ULARGE_INTEGER k, u;
+    k.LowPart = kernel.dwLowDateTime;
+    k.HighPart = kernel.dwHighDateTime;
+    u.LowPart = user.dwLowDateTime;
+    u.HighPart = user.dwHighDateTime;
+    return static_cast<double>(k.QuadPart + u.QuadPart) * 1e-7;
+}
+
+const int pacedFrames = 31;
+
+// When a message posted from another thread during a frame's wait was
+// posted and taken, and when the frames after it began.
+struct WakeRecord
+{
+    HWND target = nullptr;
+    LARGE_INTEGER posted = {}, taken = {};
+    LARGE_INTEGER frameBefore = {}, frameAfter = {};
+} wake;
+
+LRESULT CALLBACK WakeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP)
+        QueryPerformanceCounter(&wake.taken);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+DWORD WINAPI PostSoon(void*)
+{
+    Sleep(2);
+    QueryPerformanceCounter(&wake.posted);
+    PostMessageA(wake.target, WM_APP, 0, 0);
+    return 0;
+}
+} // namespace
+
+TEST_F(MessageLoopTest, ActiveFramesArePacedAtTheRefreshRateWithoutSpinning)
+{
+    window->Window().SetActive(1);
+    app.onIdle = [](TestApplication& self) {
+        if (self.idleCalls == pacedFrames)
+            self.Quit(0);
+    };
+    LARGE_INTEGER from, to;
+    const double busyBefore = ProcessorSeconds();
+    QueryPerformanceCounter(&from);
+    EXPECT_EQ(app.Run(), 0);
+    QueryPerformanceCounter(&to);
+    const double busy = ProcessorSeconds() - busyBefore;
+    const double seconds = Seconds(from, to);
+    // No device here: the display's rate is unknown, so 60 Hz.
+    const double rate = (pacedFrames - 1) / seconds;
+    EXPECT_GE(rate, 50.0);
+    EXPECT_LE(rate, 70.0);
+    // The waits sleep: the loop keeps a processor busy a small part of the time.
+    EXPECT_LT(busy, seconds * 0.25) << busy << " s busy of " << seconds << " s";
+}
+
+TEST_F(MessageLoopTest, AMessageEndsTheWaitAtOnceAndTheFrameStillWaitsItsTurn)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WakeProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "KestrovaWakeTest";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    wake = WakeRecord();
+    wake.target = CreateWindowA("KestrovaWakeTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                windowClass.hInstance, nullptr);
+    ASSERT_NE(wake.target, nullptr);
+
+    window->Window().SetActive(1);
+    app.onIdle = [](TestApplication& self) {
+        if (self.idleCalls == 3)
+        {
+            // The loop waits for most of a period after this frame.
+            QueryPerformanceCounter(&wake.frameBefore);
+            CloseHandle(CreateThread(nullptr, 0, PostSoon, nullptr, 0, nullptr));
+        }
+        else if (self.idleCalls == 4)
+        {
+            QueryPerformanceCounter(&wake.frameAfter);
+            self.Quit(0);
+        }
+    };
+    EXPECT_EQ(app.Run(), 0);
+    DestroyWindow(wake.target);
+    UnregisterClassA("KestrovaWakeTest", GetModuleHandleA(nullptr));
+
+    ASSERT_NE(wake.taken.QuadPart, 0) << "the message was not taken";
+    const double latency = Seconds(wake.posted, wake.taken);
+    EXPECT_LT(latency, 0.008) << "the wait did not end at the message";
+    // Taken during the wait, before the next frame, which came a period on.
+    EXPECT_LT(wake.taken.QuadPart, wake.frameAfter.QuadPart);
+    EXPECT_GT(Seconds(wake.frameBefore, wake.frameAfter), 0.012);
+}

@@ -63,6 +63,8 @@ TEST_F(MGraphicsFrameTest, WindowedDeviceTakesTheClientSizeAndDesktopFormat)
     ASSERT_EQ(graphics->GetD3D()->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode), D3D_OK);
     EXPECT_EQ(graphics->GetBackBufferFormat(), mode.Format);
     EXPECT_EQ(graphics->GetBitsPerPixel(), 32);
+    // The frames are paced by the mode's refresh rate.
+    EXPECT_EQ(graphics->GetRefreshRate(), mode.RefreshRate);
     EXPECT_EQ(graphics->CanRunWindowed(), 1);
     EXPECT_EQ(graphics->IsDesktopAtLeast(800, 600), 1);
     EXPECT_EQ(graphics->IsDesktopAtLeast(static_cast<int>(mode.Width) + 1, 600), 0);
@@ -178,6 +180,14 @@ TEST_F(MGraphicsFrameTest, RenderStatesAfterCreation)
     EXPECT_EQ(value, static_cast<DWORD>(D3DCMP_LESSEQUAL));
     d->GetSamplerState(0, D3DSAMP_MINFILTER, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR));
+    // The sprite batch keeps linear filtering, not its own anisotropic choice.
+    ASSERT_EQ(graphics->BeginSprites(), 0);
+    for (D3DSAMPLERSTATETYPE state : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER})
+    {
+        d->GetSamplerState(0, state, &value);
+        EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR)) << state;
+    }
+    EXPECT_EQ(graphics->EndSprites(), 0);
     EXPECT_EQ(graphics->EndFrame(), 0);
 }
 

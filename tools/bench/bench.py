@@ -1,0 +1,505 @@
+#!/usr/bin/env python3
+"""Kestrova's benchmark (`make bench`): start-up, frame pacing, processor
+share, frame cost and memory, each beside its yardstick from the same run.
+
+Run inside tools/winenv (a Wine prefix and an Xvfb display of the build's
+own):  bench.py BUILD_DIR [--runs N] [--program PATH]
+
+It prints one table (median of the runs, [min .. max]) and saves it as
+BUILD_DIR/bench/bench-<time>.txt and BUILD_DIR/bench/latest.txt. It fails
+only when something cannot run.
+
+Yardsticks: KestrovaProbe.exe, a bare window of the program's client size
+with a Direct3D 9 HAL device that presents one cleared frame and waits (and,
+run with "frames", presents a cleared frame every refresh period: the floor
+of a program that draws nothing). Frame costs come from KestrovaBench.exe,
+the program with a recorder of every frame linked in."""
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+import xwatch
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TICKS = os.sysconf('SC_CLK_TCK')
+# Steps of the fade-in at 32 bits per pixel and ticks of 1/256 s per step.
+FADE_IN_SECONDS = 26 * 4 / 256.0
+INTRO_SECONDS = 640 / 256.0
+GAME_KEYS = 'abcdef'
+
+
+class BenchError(Exception):
+    pass
+
+
+def log(text):
+    print('[bench] ' + text, file=sys.stderr, flush=True)
+
+
+# ---- processes ------------------------------------------------------------
+
+def processor_seconds(pid):
+    """User and system time of a process (all its threads), or None once it is gone."""
+    try:
+        with open('/proc/%d/stat' % pid) as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
+    except (OSError, IndexError, ValueError):
+        return None
+
+
+def peak_resident_mb(pid):
+    try:
+        with open('/proc/%d/status' % pid) as f:
+            for line in f:
+                if line.startswith('VmHWM:'):
+                    return int(line.split()[1]) / 1024.0
+    except OSError:
+        pass
+    return None
+
+
+def helper_pids(prefix):
+    """The Wine prefix's own processes (wineserver and Wine's services) and
+    this run's X server: what frames cost beyond the program itself."""
+    pids = []
+    for name in os.listdir('/proc'):
+        if not name.isdigit():
+            continue
+        try:
+            with open('/proc/%s/environ' % name, 'rb') as f:
+                env = f.read().split(b'\0')
+            with open('/proc/%s/cmdline' % name, 'rb') as f:
+                cmd = f.read()
+            with open('/proc/%s/comm' % name) as f:
+                comm = f.read().strip()
+        except OSError:
+            continue
+        if ('WINEPREFIX=' + prefix).encode() in env and (comm == 'wineserver' or b'C:\\windows\\' in cmd):
+            pids.append(int(name))
+    parent = os.getppid()
+    try:
+        with open('/proc/%d/task/%d/children' % (parent, parent)) as f:
+            for child in f.read().split():
+                with open('/proc/%s/comm' % child) as c:
+                    if c.read().strip() == 'Xvfb':
+                        pids.append(int(child))
+    except OSError:
+        pass
+    return pids
+
+
+def share_over(pids, seconds):
+    """Processor share (percent of one processor) of each pid set over the time."""
+    before = [sum(processor_seconds(p) or 0 for p in group) for group in pids]
+    start = time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - start
+    after = [sum(processor_seconds(p) or 0 for p in group) for group in pids]
+    return [100.0 * (a - b) / elapsed for a, b in zip(after, before)]
+
+
+def wine(args, cwd=None):
+    """Runs a Windows program to its end and returns its output. Through a
+    file: Wine's services, started by the first program, would keep a pipe
+    open for as long as the server lives."""
+    path = os.path.join(cwd or '.', 'wine-output.txt')
+    with open(path, 'w') as out:
+        result = subprocess.run(['wine'] + args, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                stdin=subprocess.DEVNULL)
+    with open(path, errors='replace') as f:
+        return result.returncode, f.read()
+
+
+def key(name):
+    subprocess.run(['xdotool', 'key', '--delay', '80', name], check=False)
+
+
+# ---- one start of a program -----------------------------------------------
+
+class Start:
+    """A program started under the watcher: its process and the times it saw."""
+
+    def __init__(self, bench, mode, title, exe, args=(), log_name='program.log'):
+        self.log_path = os.path.join(bench.game, log_name)
+        command = 'cd "%s" && exec wine %s %s >"%s" 2>&1' % (bench.game, exe, ' '.join(args), self.log_path)
+        self.launched_wall = time.time()
+        try:
+            self.process, self.times = xwatch.watch(mode, title, 60, ['sh', '-c', command])
+        except RuntimeError as e:
+            raise BenchError('%s did not start as expected: %s' % (exe, e))
+        self.pid = self.process.pid
+
+    def wall(self, name):
+        return self.launched_wall + self.times[name]
+
+    def sleep_until(self, name, offset):
+        delay = self.wall(name) + offset - time.time()
+        if delay > 0:
+            time.sleep(delay)
+
+    def fps_reports(self, since_bytes):
+        """The frame rates Wine's fps channel reported after that point of the log."""
+        try:
+            with open(self.log_path, 'rb') as f:
+                f.seek(since_bytes)
+                text = f.read().decode('latin-1')
+        except OSError:
+            return []
+        return [float(m) for m in re.findall(r'present \S+ @ approx ([0-9.]+)fps', text)]
+
+    def log_size(self):
+        try:
+            return os.path.getsize(self.log_path)
+        except OSError:
+            return 0
+
+    def end(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+# ---- the frame recorder's log -----------------------------------------------
+
+def read_frames(path):
+    """Game table rows and frames (wall seconds, scene class, cost us, present us)."""
+    games, frames = [], []
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if parts[:1] == ['game'] and len(parts) == 4:
+                    games.append((int(parts[1]), parts[2], parts[3] == '1'))
+                elif len(parts) == 4:
+                    try:
+                        frames.append((int(parts[0]) / 1e6, re.sub(r'^\d+', '', parts[1]), float(parts[2]),
+                                       float(parts[3])))
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    return games, frames
+
+
+def window_frames(frames, start, end):
+    return [f for f in frames if start <= f[0] < end]
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    if not ordered:
+        return None
+    k = max(0, min(len(ordered) - 1, int(round(p / 100.0 * len(ordered) + 0.5)) - 1))
+    return ordered[k]
+
+
+# ---- the benchmark ------------------------------------------------------------
+
+class Bench:
+    def __init__(self, build, runs, program):
+        self.build = build
+        self.runs = runs
+        self.dir = os.path.join(build, 'bench')
+        self.game = os.path.join(self.dir, 'game')
+        self.prefix = os.environ.get('WINEPREFIX', '')
+        self.program = program
+        self.samples = {}
+        self.scene_names = {}
+        self.notes = []
+        self.refresh = None
+        self.playable = []
+
+    def add(self, name, value):
+        if value is not None:
+            self.samples.setdefault(name, []).append(value)
+
+    # -- set-up
+    def prepare(self):
+        # Wine's frame-rate reports, and nothing else of its debug output.
+        os.environ['WINEDEBUG'] = '-all,+fps'
+        bin_dir = os.path.join(self.build, 'bin')
+        shutil.rmtree(self.game, ignore_errors=True)
+        os.makedirs(self.game)
+        for name in ['KestrovaBench.exe', 'KestrovaProbe.exe', 'KestrovaMenuLoad.exe', 'dsetup.dll',
+                     'kestrovaassets.mm', 'kestrovadata00.mm']:
+            path = os.path.join(bin_dir, name)
+            if not os.path.exists(path):
+                raise BenchError('%s is missing: build the target bench_programs first' % path)
+            shutil.copy(path, self.game)
+        shutil.copy(self.program, os.path.join(self.game, 'Kestrova.exe'))
+        # One server for the whole benchmark, so that each start measures the
+        # program rather than Wine's own start.
+        subprocess.run(['wineserver', '-p'], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        code, text = wine(['reg', 'add', r'HKLM\Software\Morvane\Kestrova\Config', '/v', 'Fullscreen',
+                           '/t', 'REG_DWORD', '/d', '0', '/f'], cwd=self.game)
+        if code != 0:
+            raise BenchError('cannot set the window mode: ' + text)
+
+    def finish(self):
+        subprocess.run(['wineserver', '-k'], check=False)
+
+    def still_window(self, start, name, seconds=10.0):
+        """Processor share (the program alone, and with Wine's processes and
+        the X server) and Wine's frame-rate reports over the seconds."""
+        mark = start.log_size()
+        alone, whole = share_over([[start.pid], [start.pid] + helper_pids(self.prefix)], seconds)
+        self.add(name + ' share', alone)
+        self.add(name + ' share whole', whole)
+        reports = start.fps_reports(mark)
+        if reports:
+            self.add(name + ' fps', statistics.median(reports))
+
+    # -- the probe
+    def probe_runs(self):
+        start = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', log_name='probe.log')
+        try:
+            self.add('probe window', start.times['window'])
+            self.add('probe first', start.times['first'])
+            with open(start.log_path, errors='replace') as f:
+                m = re.search(r'refresh (\d+)', f.read())
+            if m:
+                self.refresh = int(m.group(1))
+            start.sleep_until('first', 1.0)
+            self.still_window(start, 'probe idle')
+            self.add('probe memory', peak_resident_mb(start.pid))
+        finally:
+            start.end()
+
+        paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['frames'], log_name='probe.log')
+        try:
+            paced.sleep_until('first', 1.0)
+            self.still_window(paced, 'probe frames')
+        finally:
+            paced.end()
+
+    # -- the program as it ships
+    def program_run(self):
+        start = Start(self, 'menu', 'Kestrova', 'Kestrova.exe')
+        try:
+            self.add('window', start.times['window'])
+            self.add('first', start.times['first'])
+            self.add('drawn', start.times['drawn'])
+            # Past the intro, the menu stays as it is.
+            start.sleep_until('drawn', INTRO_SECONDS + 1.0)
+            self.still_window(start, 'idle')
+            self.add('memory', peak_resident_mb(start.pid))
+        finally:
+            start.end()
+
+    # -- the program with its frame recorder: scenes that animate, frame costs
+    def scene_window(self, start, label, seconds, scene_pids):
+        begin = time.time()
+        alone, = share_over([scene_pids], seconds)
+        end = time.time()
+        games, frames = read_frames(os.path.join(self.game, 'kestrova-frames.log'))
+        inside = window_frames(frames, begin, end)
+        self.add(label + ' share', alone)
+        if inside:
+            self.add(label + ' fps', len(inside) / (end - begin))
+            costs = [f[2] for f in inside]
+            self.add(label + ' cost median', statistics.median(costs))
+            self.add(label + ' cost p99', percentile(costs, 99))
+            names = sorted(set(f[1] for f in inside))
+            self.scene_names[label] = '/'.join(names)
+        return games
+
+    def recorded_run(self, game=None):
+        log_path = os.path.join(self.game, 'kestrova-frames.log')
+        if os.path.exists(log_path):
+            os.remove(log_path)
+        start = Start(self, 'menu', 'Kestrova', 'KestrovaBench.exe')
+        try:
+            pids = [start.pid]
+            if game is None:
+                start.sleep_until('drawn', 0.1)
+                games = self.scene_window(start, 'menu intro', INTRO_SECONDS - 0.3, pids)
+                self.playable = [g for g in games if g[2]]
+                start.sleep_until('drawn', INTRO_SECONDS + 0.5)
+                self.scene_window(start, 'menu idle', 5.0, pids)
+                for label, press in (('help', 'F1'), ('options', 'o')):
+                    key(press)
+                    time.sleep(2.0)
+                    self.scene_window(start, label, 4.0, pids)
+                    key('Escape')
+                    time.sleep(2.0)
+            else:
+                number, title, _ = game
+                start.sleep_until('drawn', INTRO_SECONDS + 0.5)
+                key(GAME_KEYS[number - 1])
+                time.sleep(3.0)
+                self.scene_window(start, 'game %d %s' % (number, title), 8.0, pids)
+        finally:
+            start.end()
+
+    # -- files
+    def asset_runs(self):
+        python = 'python3'
+        try:
+            with open(os.path.join(self.build, 'CMakeCache.txt')) as f:
+                m = re.search(r'^HOST_PYTHON:FILEPATH=(.*)$', f.read(), re.M)
+                if m:
+                    python = m.group(1).strip()
+        except OSError:
+            pass
+        out = os.path.join(self.dir, 'assets')
+        os.makedirs(out, exist_ok=True)
+        begin = time.monotonic()
+        subprocess.run([python, os.path.join(ROOT, 'tools', 'assets', 'make_assets.py'), '--out',
+                        os.path.join(out, 'kestrovaassets.mm'), '--sheet', os.path.join(out, 'sheet.png'),
+                        '--manifest', os.path.join(out, 'kestrovaassets.manifest')],
+                       check=True, capture_output=True)
+        self.add('asset generation', time.monotonic() - begin)
+
+        code, text = wine(['KestrovaMenuLoad.exe'], cwd=self.game)
+        m = re.search(r'open ([0-9.]+) menu ([0-9.]+)', text)
+        if not m:
+            raise BenchError('KestrovaMenuLoad.exe failed (%d): %s' % (code, text))
+        self.add('asset open', float(m.group(1)))
+        self.add('menu load', float(m.group(2)))
+
+    def run(self):
+        self.load_before = os.getloadavg()[0]
+        self.prepare()
+        try:
+            for i in range(self.runs):
+                log('run %d of %d' % (i + 1, self.runs))
+                self.probe_runs()
+                self.program_run()
+                self.recorded_run()
+                for game in self.playable:
+                    self.recorded_run(game)
+                self.asset_runs()
+        finally:
+            self.finish()
+        return self.table()
+
+    # -- the table
+    def stat(self, name):
+        values = self.samples.get(name)
+        if not values:
+            return None
+        return statistics.median(values), min(values), max(values)
+
+    def table(self):
+        rows = []
+
+        def fmt(name, unit, digits=2):
+            s = self.stat(name)
+            if not s:
+                return 'not measured'
+            return '%.*f %s [%.*f .. %.*f]' % (digits, s[0], unit, digits, s[1], digits, s[2])
+
+        def med(name):
+            s = self.stat(name)
+            return s[0] if s else None
+
+        def verdict(ok):
+            return '-' if ok is None else ('yes' if ok else 'NO')
+
+        def row(what, figure, yardstick, target, ok):
+            rows.append((what, figure, yardstick, target, verdict(ok)))
+
+        refresh = self.refresh or 60
+        w, pw = med('window'), med('probe window')
+        ratio = w / pw if w and pw else None
+        row('launch to window "Kestrova"', fmt('window', 's'), 'probe %s; ratio %s' % (
+            fmt('probe window', 's'), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.2',
+            ratio <= 1.2 if ratio else None)
+        d, pf = med('drawn'), med('probe first')
+        allowed = 1.5 * pf + FADE_IN_SECONDS if pf else None
+        row('launch to menu drawn (fade-in over)', fmt('drawn', 's'),
+            'probe first frame %s; x1.5 + fade-in %.2f s = %s' % (
+                fmt('probe first', 's'), FADE_IN_SECONDS, '%.2f s' % allowed if allowed else '?'),
+            '<= %.2f s' % allowed if allowed else '?', d <= allowed if d and allowed else None)
+        row('  launch to first menu picture', fmt('first', 's'), 'probe first frame %s' % fmt('probe first', 's'),
+            '', None)
+
+        share = med('idle share')
+        row('idle menu: processor, % of one', fmt('idle share', '%', 1),
+            'probe waiting %s; probe presenting %s' % (fmt('probe idle share', '%', 1),
+                                                        fmt('probe frames share', '%', 1)),
+            '< 10 %', share < 10 if share is not None else None)
+        row('  the same with wineserver and X server', fmt('idle share whole', '%', 1),
+            'probe waiting %s; probe presenting %s' % (fmt('probe idle share whole', '%', 1),
+                                                        fmt('probe frames share whole', '%', 1)), '', None)
+        fps = med('idle fps')
+        row('idle menu: frames per second', fmt('idle fps', 'fps', 1),
+            'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '55 .. 65',
+            55 <= fps <= 65 if fps else None)
+
+        labels = ['menu intro', 'menu idle', 'help', 'options'] + [
+            'game %d %s' % (g[0], g[1]) for g in self.playable]
+        p99s = []
+        for label in labels:
+            scene = self.scene_names.get(label, '')
+            if label != 'menu idle':
+                row('%s: processor, frames per second' % label,
+                    '%s, %s' % (fmt(label + ' share', '%', 1), fmt(label + ' fps', 'fps', 1)),
+                    'display %d Hz' % refresh, '', None)
+            p99 = med(label + ' cost p99')
+            if p99 is not None:
+                p99s.append(p99)
+            row('frame cost, %s (%s)' % (label, scene or '?'),
+                'median %s; p99 %s' % (fmt(label + ' cost median', 'us', 0), fmt(label + ' cost p99', 'us', 0)),
+                'one period %d us' % (1e6 / refresh), 'p99 < 2000 us', p99 < 2000 if p99 is not None else None)
+        if not self.playable:
+            row('games', 'none playable yet (game table)', '', '', None)
+
+        m, pm = med('memory'), med('probe memory')
+        ratio = m / pm if m and pm else None
+        row('peak resident memory', fmt('memory', 'MB', 0), 'probe %s; ratio %s' % (
+            fmt('probe memory', 'MB', 0), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.5',
+            ratio <= 1.5 if ratio else None)
+        a = med('asset generation')
+        row('asset generation (tools/assets)', fmt('asset generation', 's'), '', '< 10 s',
+            a < 10 if a is not None else None)
+        row('open the asset file', fmt('asset open', 'ms'), '', '', None)
+        row('open the files, load the menu\'s entries', fmt('menu load', 'ms'), '', '', None)
+
+        head = ('figure', 'Kestrova: median [min .. max]', 'yardstick (same run)', 'target', 'met')
+        widths = [max(len(r[i]) for r in rows + [head]) for i in range(5)]
+        wine = subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()
+        lines = ['Kestrova benchmark, %s: %d runs; %s, software GL in Xvfb, display %d Hz; '
+                 'load average %.1f before, %.1f after, %d processors' % (
+                     time.strftime('%Y-%m-%d %H:%M'), self.runs, wine, refresh, self.load_before,
+                     os.getloadavg()[0], os.cpu_count())]
+        for r in [head] + rows:
+            lines.append('  '.join(c.ljust(widths[i]) for i, c in enumerate(r)).rstrip())
+        return '\n'.join(lines) + '\n'
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('build')
+    parser.add_argument('--runs', type=int, default=3)
+    parser.add_argument('--program', help='another build of Kestrova.exe to measure in its place')
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    program = os.path.abspath(args.program or os.path.join(build, 'bin', 'Kestrova.exe'))
+    bench = Bench(build, args.runs, program)
+    try:
+        table = bench.run()
+    except (BenchError, subprocess.CalledProcessError, KeyError) as e:
+        print('bench: cannot run: %s' % e, file=sys.stderr)
+        return 1
+    print(table, end='')
+    stamp = time.strftime('%Y%m%d-%H%M%S')
+    for name in ('bench-%s.txt' % stamp, 'latest.txt'):
+        with open(os.path.join(bench.dir, name), 'w') as f:
+            f.write(table)
+    print('saved in %s' % os.path.join(bench.dir, 'bench-%s.txt' % stamp))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

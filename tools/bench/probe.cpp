@@ -1,0 +1,117 @@
+// The floor any Direct3D 9 program pays: a bare window of Kestrova's client
+// size with a HAL device like the program's, one cleared frame presented,
+// then nothing but waiting for messages. With the argument "frames" it
+// presents a cleared frame every refresh period instead, paced as the
+// program paces its frames: the floor of a program that draws nothing.
+// It prints the display mode's refresh rate and ends on Esc or its close box.
+#include "FramePacing.h"
+
+#include <d3d9.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+const int clientWidth = 794;
+const int clientHeight = 575;
+// A colour the benchmark's watcher looks for.
+const D3DCOLOR clearColour = D3DCOLOR_XRGB(0x20, 0xA0, 0x60);
+
+LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE)
+            DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
+{
+    const bool everyPeriod = commandLine && std::strstr(commandLine, "frames");
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = ProbeProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "KestrovaProbe";
+    if (!RegisterClassA(&windowClass))
+        return 1;
+    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+    RECT frame = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRect(&frame, style, FALSE);
+    HWND window = CreateWindowA("KestrovaProbe", "KestrovaProbe", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
+                                nullptr);
+    if (!window)
+        return 1;
+
+    IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
+    D3DDISPLAYMODE mode;
+    if (!d3d || FAILED(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
+        return 2;
+    std::printf("refresh %u\n", mode.RefreshRate);
+    std::fflush(stdout);
+
+    D3DPRESENT_PARAMETERS parameters = {};
+    parameters.BackBufferCount = 1;
+    parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    parameters.EnableAutoDepthStencil = TRUE;
+    parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
+    parameters.Flags = D3DPRESENTFLAG_DISCARD_DEPTHSTENCIL;
+    parameters.BackBufferFormat = mode.Format;
+    parameters.Windowed = TRUE;
+    parameters.hDeviceWindow = window;
+    IDirect3DDevice9* device = nullptr;
+    if (FAILED(d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
+                                 &parameters, &device)))
+        return 3;
+    const auto present = [device]() {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, clearColour, 1.0f, 0);
+        device->BeginScene();
+        device->EndScene();
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+    };
+    present();
+
+    LARGE_INTEGER counter;
+    QueryPerformanceFrequency(&counter);
+    const unsigned long long frequency = static_cast<unsigned long long>(counter.QuadPart);
+    const unsigned long long period = FramePeriod(mode.RefreshRate, frequency);
+    QueryPerformanceCounter(&counter);
+    unsigned long long frameEnd = static_cast<unsigned long long>(counter.QuadPart);
+    MSG message = {};
+    while (message.message != WM_QUIT)
+    {
+        const BOOL taken = everyPeriod ? PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)
+                                       : GetMessageA(&message, nullptr, 0, 0) > 0;
+        if (taken)
+        {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            continue;
+        }
+        if (!everyPeriod)
+            break;
+        QueryPerformanceCounter(&counter);
+        const unsigned long long start = static_cast<unsigned long long>(counter.QuadPart);
+        if (const unsigned long long wait = FrameWait(period, frameEnd, start))
+        {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, WaitMilliseconds(wait, frequency), QS_ALLINPUT);
+            continue;
+        }
+        frameEnd = FrameEnd(period, frameEnd, start);
+        present();
+    }
+    device->Release();
+    d3d->Release();
+    return 0;
+}
