@@ -10,7 +10,7 @@ import music
 from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
-from scene_shared import general_font, initials_card, snd_undo
+from scene_shared import bottom_buttons, general_font, initials_card, snd_undo
 from sound import Sound, note
 from table import Entry, arr, font, mid, surf, tex, wav
 
@@ -43,7 +43,7 @@ LIP = (122, 147)                   # the lip the dice come up from under
 SLOT_LINE = 198                    # parts the throwing slot from the scored rows
 ROLL = (254, 34)
 ROLL_AT = (273, 88)
-BUTTON_DROP = 14                   # the bottom buttons hang below their y
+BUTTON_DROP = 14                   # the bottom buttons hang below their y, clear of the subtotals
 HINT_H = 58
 TOP_AT = (269, 89)
 SECOND_HALF = (330, 130)
@@ -171,24 +171,6 @@ def top_frame():
 
 
 # ---- buttons and markers -----------------------------------------------------------
-
-def dropped(pictures, dx=0):
-    """The bottom row hangs a little below its y, clear of the subtotals
-    that stand above it."""
-    return [Picture(p.surface, (p.origin[0] + dx, p.origin[1] + BUTTON_DROP)) for p in pictures]
-
-
-def bottom_buttons():
-    # Options stands at x -12: its picture starts 15 px right of it, so the
-    # button begins inside the window.
-    return [
-        arr('Options button', 2, lambda: dropped(draw.button_set('Options', 82, 32, size=15), 15)),
-        arr('New button', 3, lambda: dropped(draw.button_set('New', 82, 32, 3, size=15))),
-        arr('Stats button', 2, lambda: dropped(draw.button_set('Stats', 68, 32, size=15))),
-        arr('Help button', 2, lambda: dropped(draw.button_set('Help', 68, 32, size=15))),
-        arr('Exit button', 2, lambda: dropped(draw.button_set('Exit', 68, 32, style='coral', size=15))),
-    ]
-
 
 def roll_button():
     """Up, pressed and disabled; pressed sinks 2 px into where the shadow was."""
@@ -690,7 +672,7 @@ ENTRIES = [
     Entry(16, 'Quadrille and Nonesuch buttons', [
         arr('Roll button', 3, roll_button),
         tex('Roll shadow', roll_shadow),
-    ] + bottom_buttons() + [
+    ] + bottom_buttons(BUTTON_DROP) + [
         arr('second-half help toggle', 2, lambda: [help_toggle(0), help_toggle(1)]),
     ]),
     Entry(18, 'Quadrille markers, pictures and font', [

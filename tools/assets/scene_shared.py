@@ -41,12 +41,37 @@ def dialog(title, body):
     return lambda: draw.dialog_panel(title, body)
 
 
+# ---- the bottom row of a game's table ------------------------------------------
+
+def bottom_buttons(drop):
+    """Options, New (disabled at times), Stats, Help and Exit, hung drop px
+    below their y. Options stands at x -12: its picture starts 15 px right
+    of it, so the button begins inside the window."""
+    def hung(pictures, dx=0):
+        return [Picture(p.surface, (p.origin[0] + dx, p.origin[1] + drop)) for p in pictures]
+    return [
+        arr('Options button', 2, lambda: hung(draw.button_set('Options', 82, 32, size=15), 15)),
+        arr('New button', 3, lambda: hung(draw.button_set('New', 82, 32, 3, size=15))),
+        arr('Stats button', 2, lambda: hung(draw.button_set('Stats', 68, 32, size=15))),
+        arr('Help button', 2, lambda: hung(draw.button_set('Help', 68, 32, size=15))),
+        arr('Exit button', 2, lambda: hung(draw.button_set('Exit', 68, 32, style='coral', size=15))),
+    ]
+
+
 # ---- statistics controls ------------------------------------------------------
 
 STATS_BUTTON = (100, 36)
 
 
-def stats_background():
+# The captions of the three counters: where each ends (right aligned) and
+# its text. Entry 10's numbers start right of their caption, entry 48's
+# (Plummet, Crevasse, Glissade) end at x 502, the captions ending before.
+FINISHED_COUNTERS = ((444, 391, 'games started'), (525, 415, 'games finished'),
+                     (525, 439, 'average score'))
+WON_COUNTERS = ((424, 391, 'games started'), (424, 415, 'games won'), (424, 439, 'average score'))
+
+
+def stats_background(counters=FINISHED_COUNTERS):
     """The statistics page of the score-list games: ten best and ten last
     scores, counters and means, and the player choice at the bottom."""
     w, h = 800, 600
@@ -67,9 +92,8 @@ def stats_background():
     text(ctx, 140, 338, 'mean', 15, PARCHMENT, True, 'right')
     text(ctx, 469, 338, 'mean', 15, PARCHMENT, True, 'right')
     panel(ctx, 250, 364, 372, 88, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
-    text(ctx, 444, 391, 'games started', 15, PARCHMENT, True, 'right')
-    text(ctx, 525, 415, 'games finished', 15, PARCHMENT, True, 'right')
-    text(ctx, 525, 439, 'average score', 15, PARCHMENT, True, 'right')
+    for x, y, caption in counters:
+        text(ctx, x, y, caption, 15, PARCHMENT, True, 'right')
     text(ctx, 228, 503, 'this player', 16, IVORY, True)
     text(ctx, 228, 535, 'all players', 16, IVORY, True)
     return Picture(surface)

@@ -179,6 +179,11 @@ class GeneratedFile(unittest.TestCase):
             21: ['rgba'], 26: ['midi'],
             33: [(A, 2)] * 4 + ['rgba', 'rgba'] + [(A, 6)] * 4, 36: [(A, 4)],
             45: ['wave', 'rgba', (A, 1), (A, 2)],
+            # Crevasse
+            17: [(A, 2), (A, 3), (A, 2), (A, 2), (A, 2)], 38: ['wave'], 39: ['wave'],
+            48: ['rgba'], 57: ['rgba'] * 3, 63: ['rgba'], 76: ['rgba'], 77: ['rgba'],
+            78: ['wave'], 79: ['wave'] * 5, 80: [(A, 2), 'rgba'], 81: ['rgba'],
+            82: ['rgba'] * 7, 83: [(A, 3)], 84: ['midi'], 93: [(A, 2)],
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -212,7 +217,7 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(len(pixels), w * h * 4)
 
     def test_surfaces_are_opaque_full_screens(self):
-        for n, item in ((0, 0), (1, 0), (10, 0)):
+        for n, item in ((0, 0), (1, 0), (10, 0), (48, 0), (63, 0), (76, 0)):
             w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
             self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
             self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
@@ -221,7 +226,7 @@ class GeneratedFile(unittest.TestCase):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
-            (8, 4), (36, 0)] + [(33, k) for k in range(10)]
+            (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -252,7 +257,8 @@ class GeneratedFile(unittest.TestCase):
         # Clicks reach a button only where its pixel is opaque (alpha >= 128);
         # a press must look different from the button at rest.
         for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
-                     (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3)):
+                     (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3),
+                     (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0)):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
@@ -357,6 +363,44 @@ class GeneratedFile(unittest.TestCase):
         w, h, ox, oy, _d, px = self.image(42, 2)
         self.assertEqual(px[((-oy) * w + (-ox)) * 4 + 3], 255)
         self.assertEqual(len(mmfile.read_anim(self.chunks(16)[7][1])), 2)
+
+    def test_crevasse_pictures_leave_each_other_clear(self):
+        # Pictures shown at the same time at Crevasse's actor positions.
+        # (entry, item, frame, x, y) of each side
+        columns = [(80, 0, f, 311 + 45 * k, 320) for k in range(5) for f in (0, 1)]
+        undos = [(83, 0, f, x, 318) for x in (184, 486) for f in (0, 2)]
+        bottom = [(17, 0, 0, -12, 527), (17, 1, 0, 97, 527), (17, 1, 2, 97, 527),
+                  (17, 2, 0, 550, 527), (17, 3, 0, 622, 527), (17, 4, 0, 694, 527)]
+        # dice on the board's outer columns and top row, on the lane, in the
+        # reserve's top row
+        board = [(31, 0, 0, 310 + 45 * k, 513 - 41 * h) for k in range(5) for h in range(5)
+                 if (k, h) != (2, 2)]
+        lane = [(31, 0, 0, x, 302) for x in range(232, 567, 6)]
+        reserve = [(31, 0, 0, 252 + 42 * p, 172) for p in range(8)]
+        messages = ([(82, 0, 0, 273, 101), (82, 1, 0, 271, 101)]
+                    + [(82, k, 0, 273, 102) for k in range(2, 7)] + [(57, k, 0, 273, 102) for k in range(3)])
+        pairs = [(a, b) for i, a in enumerate(columns) for b in columns[i + 1:] if a[3] != b[3]]
+        pairs += [(u, o) for u in undos for o in columns + bottom + board + lane]
+        # a die running along the lane passes in front of the column buttons
+        pairs += [(c, d) for c in columns for d in board]
+        pairs += [(m, d) for m in messages for d in reserve]
+        pairs += [((62, 0, 0, 274, 532), b) for b in bottom]
+        pairs += [((93, 0, 0, 338, 242), (22, 0, 0, 274, 176))]
+        for a, b in pairs:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+
+    def test_crevasse_buttons_stay_clear_of_the_counters(self):
+        # The face counters at (166, 327 + 36 i): centred, two digits wide,
+        # with 8 px of room.
+        glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(42)[0][1])]
+        gh = glyphs[0][1]
+        gw = 2 * (max(g[0] for g in glyphs) + 1)
+        y = 327 + 36 * 5
+        counter = (166 - gw // 2 - 8, y - gh // 2 - 8, 166 - gw // 2 + gw + 8, y - gh // 2 + gh + 8)
+        for k, f, bx in ((0, 0, -12), (1, 0, 97), (1, 2, 97)):
+            with self.subTest(item=k, frame=f):
+                self.assertEqual(opaque_in(self.image(17, k, f), (bx, 527), counter), 0)
 
     def test_panel_sounds_differ(self):
         # Quadrille plays a different sound for each of the 18 events.
