@@ -428,8 +428,6 @@ ENTRIES = [
     Entry(17, 'Crevasse buttons', bottom_buttons(BUTTON_DROP)),
     Entry(38, 'Crevasse end sound', [wav('M8 or M9', chimes([67, 72, 71, 67], 0.14, 881, 0.3))]),
     Entry(39, 'Crevasse new full line', [wav('new full line', snd_full_line)]),
-    Entry(48, 'statistics of Plummet, Crevasse and Glissade', [
-        surf('background', lambda: stats_background(WON_COUNTERS))]),
     Entry(57, 'Crevasse end messages M7-M9', [
         tex('M%d end message' % (7 + i), end_message(lines))
         for i, lines in enumerate(END_MESSAGES[5:])]),

@@ -362,7 +362,7 @@ ENTRIES = [
     Entry(11, 'statistics controls', stats_controls()),
     Entry(18, 'dialog panels and buttons', [
         tex('hidden-picture panel', hidden_picture),
-        tex('quit panel', dialog('Leave this game?', 'You go back to the main menu; a game in play ends here and is not scored.')),
+        tex('quit panel', dialog('Leave this game?', 'You go back to the main menu, and the game in play ends here.')),
         tex('new-game panel', dialog('Start again?', 'What you have played so far is given up and you begin afresh.')),
         tex('confirmation panel', dialog('Are you sure?', 'Please confirm your choice.')),
         arr('two-button dialog buttons', 4, yes_no),

@@ -184,6 +184,10 @@ class GeneratedFile(unittest.TestCase):
             48: ['rgba'], 57: ['rgba'] * 3, 63: ['rgba'], 76: ['rgba'], 77: ['rgba'],
             78: ['wave'], 79: ['wave'] * 5, 80: [(A, 2), 'rgba'], 81: ['rgba'],
             82: ['rgba'] * 7, 83: [(A, 3)], 84: ['midi'], 93: [(A, 2)],
+            # Plummet
+            47: ['rgba'], 48: ['rgba'], 49: ['rgba'], 50: ['rgba'], 51: ['wave'], 52: ['wave'],
+            53: [(A, 3), (A, 2), (A, 3), (A, 2), (A, 2), (A, 2), (A, 2)], 54: ['rgba', 'rgba'],
+            55: ['rgba'] * 8, 58: ['rgba'] * 3, 59: ['midi'], 60: ['wave'], 61: [(A, 6)] * 4,
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -217,7 +221,7 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(len(pixels), w * h * 4)
 
     def test_surfaces_are_opaque_full_screens(self):
-        for n, item in ((0, 0), (1, 0), (10, 0), (48, 0), (63, 0), (76, 0)):
+        for n, item in ((0, 0), (1, 0), (10, 0), (47, 0), (48, 0), (49, 0), (63, 0), (76, 0)):
             w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
             self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
             self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
@@ -226,7 +230,7 @@ class GeneratedFile(unittest.TestCase):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
-            (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)]
+            (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)] + [(61, k) for k in range(4)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -258,7 +262,8 @@ class GeneratedFile(unittest.TestCase):
         # a press must look different from the button at rest.
         for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
                      (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3),
-                     (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0)):
+                     (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0),
+                     (53, 0), (53, 1), (53, 2), (53, 3), (53, 4), (53, 5)):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
@@ -386,6 +391,36 @@ class GeneratedFile(unittest.TestCase):
         pairs += [(m, d) for m in messages for d in reserve]
         pairs += [((62, 0, 0, 274, 532), b) for b in bottom]
         pairs += [((93, 0, 0, 338, 242), (22, 0, 0, 274, 176))]
+    def test_plummet_pictures_leave_each_other_clear(self):
+        # (entry, item, frame, x, y) of pictures shown at the same time
+        columns = [194 + 82 * c for c in range(6)]
+        buttons = [(53, 0, f, 657, 522) for f in (0, 1, 2)] + [(53, 2, f, 656, 225) for f in (0, 2)] + [
+            (53, 1, 0, 657, 275), (53, 3, 0, 656, 325), (53, 4, 0, 656, 375), (53, 5, 0, 656, 425)]
+        pairs = [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[1] != b[1]]
+        pairs += [(b, (58, 2, 0, 169, 534)) for b in buttons]
+        # hints and end messages at y 91 stand above the houses
+        messages = [(55, k, 0, 230, 91) for k in (0, 1)] + [(55, k, 0, 273, 91) for k in range(2, 8)] + [
+            (22, k, 0, 271, 91) for k in (1, 2)]
+        houses = [(58, 1, 0, x, 161) for x in columns]
+        pairs += [(m, h) for m in messages for h in houses]
+        # a house leaves the first place of its column free
+        pairs += [(h, (31, 0, 0, h[3], 214)) for h in houses]
+        # the separators stand between the dice of two columns
+        for k in range(5):
+            line = (58, 0, 0, 233 + 82 * k, 192)
+            for x in (columns[k], columns[k + 1]):
+                for y in (214, 254, 454, 494):
+                    pairs.append((line, (31, 1, 5, x, y)))
+                pairs.append((line, (61, 1, 5, x, 206)))
+        # a column's strips and dice stand 16, 32 and 40 px apart
+        for colour in range(4):
+            for face in range(6):
+                strip = (61, colour, face, 194, 222)
+                pairs += [(strip, (61, colour, 5 - face, 194, 238)), (strip, (31, colour, face, 194, 254)),
+                          ((31, colour, face, 194, 254), (31, colour, 5 - face, 194, 294))]
+        # the last die of a run in the second margin slot clears column 0
+        for y in (280, 520):
+            pairs.append(((31, 0, 5, 102 + 20, y + 20), (31, 0, 5, 194, y)))
         for a, b in pairs:
             with self.subTest(a=a, b=b):
                 self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
@@ -401,6 +436,28 @@ class GeneratedFile(unittest.TestCase):
         for k, f, bx in ((0, 0, -12), (1, 0, 97), (1, 2, 97)):
             with self.subTest(item=k, frame=f):
                 self.assertEqual(opaque_in(self.image(17, k, f), (bx, 527), counter), 0)
+    def test_plummet_house_and_tray_hide_their_waiting_dice(self):
+        # The dice wait behind them (house dice at y 164, tray dice at y
+        # 554) and come out only as they fall or rise.
+        for c in range(6):
+            x = 194 + 82 * c
+            for front, pos_f, pos_b in (((58, 1, 0), (x, 161), (x, 164)), ((58, 2, 0), (169, 534), (x, 554))):
+                for colour in range(3):
+                    with self.subTest(column=c, front=front, colour=colour):
+                        self.assertEqual(uncovered(self.image(*front), pos_f, self.image(31, colour, 5), pos_b), 0)
+
+    def test_plummet_compact_faces_are_readable_strips(self):
+        # As wide as a face, 16 px high: all of it shows above the next die
+        # of a long column, opaque so that a press on it picks the die up.
+        for colour in range(4):
+            faces = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(61)[colour][1])]
+            self.assertEqual(len({f[5] for f in faces}), 6, 'colour %d' % colour)
+            for face, (w, h, ox, oy, _d, px) in enumerate(faces, 1):
+                with self.subTest(colour=colour, face=face):
+                    self.assertEqual((w, h, ox, oy), (40, 16, -20, -8))
+                    for x in range(4, w - 4):
+                        for y in (1, h // 2, h - 2):
+                            self.assertEqual(px[(y * w + x) * 4 + 3], 255, (x, y))
 
     def test_panel_sounds_differ(self):
         # Quadrille plays a different sound for each of the 18 events.
@@ -484,6 +541,13 @@ def overlap(a, pos_a, b, pos_b):
     l, t, r, bot = _cross(ra, rb)
     return sum(1 for y in range(t, bot) for x in range(l, r)
                if _alpha(a, x - ra[0], y - ra[1]) >= 128 and _alpha(b, x - rb[0], y - rb[1]) >= 128)
+
+
+def uncovered(front, pos_f, back, pos_b):
+    """Opaque pixels of back that front does not cover with opaque ones."""
+    rf, rb = _rect(front, pos_f), _rect(back, pos_b)
+    return sum(1 for y in range(rb[1], rb[3]) for x in range(rb[0], rb[2])
+               if _alpha(back, x - rb[0], y - rb[1]) >= 128 and _alpha(front, x - rf[0], y - rf[1]) < 255)
 
 
 def opaque_in(image, pos, rect):
