@@ -431,7 +431,6 @@ ENTRIES = [
     Entry(57, 'Crevasse end messages M7-M9', [
         tex('M%d end message' % (7 + i), end_message(lines))
         for i, lines in enumerate(END_MESSAGES[5:])]),
-    Entry(63, 'options of Nonesuch, Crevasse and Glissade', [surf('background', options_background)]),
     Entry(76, 'Crevasse help background', [surf('background', help_background)]),
     Entry(77, 'Crevasse table', [tex('background', game_background)]),
     Entry(78, 'Crevasse about jingle', [wav('about jingle', snd_jingle)]),

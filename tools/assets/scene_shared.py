@@ -375,7 +375,7 @@ ENTRIES = [
     Entry(22, 'initials box and first hints', [
         tex('initials-box background', initials_card),
         tex('first hint', first_hint(('Type your initials if you like,', 'then make your first move.'))),
-        tex('hint before the first move', first_hint(('A new game: make your first', 'move when you are ready.'))),
+        tex('hint before the first move', first_hint(('Ready when you are:', 'make your next move.'))),
     ]),
     Entry(25, 'general bitmap font', [
         font('general font', '0', 'Z', general_font),

@@ -188,6 +188,11 @@ class GeneratedFile(unittest.TestCase):
             47: ['rgba'], 48: ['rgba'], 49: ['rgba'], 50: ['rgba'], 51: ['wave'], 52: ['wave'],
             53: [(A, 3), (A, 2), (A, 3), (A, 2), (A, 2), (A, 2), (A, 2)], 54: ['rgba', 'rgba'],
             55: ['rgba'] * 8, 58: ['rgba'] * 3, 59: ['midi'], 60: ['wave'], 61: [(A, 6)] * 4,
+            # Nonesuch
+            24: ['rgba'] * 7, 35: [(A, 6)] * 5 + [(A, 5)], 46: [(A, 1)], 63: ['rgba'],
+            64: ['rgba', (A, 2), (A, 2)], 65: ['rgba', 'wave'], 67: [(A, 3), (A, 3)],
+            68: ['rgba', 'rgba'], 69: ['rgba'] * 3, 70: ['rgba'] * 4, 71: ['midi'],
+            72: ['wave'], 73: [(A, 6)], 74: ['wave'] * 4,
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -210,6 +215,9 @@ class GeneratedFile(unittest.TestCase):
         self.assertEqual(signature(self.chunks(31)), [(A, 6)] * 5)
         self.assertEqual(signature(self.chunks(25)), [(A, 43)])
         self.assertEqual(signature(self.chunks(42))[0], (A, 10))
+        # a factor die counts faces 1 to 6, the ghost's shadow has one frame per colour
+        self.assertEqual(signature(self.chunks(73)), [(A, 6)])
+        self.assertEqual(signature(self.chunks(35))[5], (A, 5))
 
     def test_every_picture_decodes(self):
         for n in range(len(self.offsets)):
@@ -221,7 +229,7 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(len(pixels), w * h * 4)
 
     def test_surfaces_are_opaque_full_screens(self):
-        for n, item in ((0, 0), (1, 0), (10, 0), (47, 0), (48, 0), (49, 0), (63, 0), (76, 0)):
+        for n, item in ((0, 0), (1, 0), (10, 0), (47, 0), (48, 0), (49, 0), (63, 0), (64, 0), (76, 0)):
             w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
             self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
             self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
@@ -230,7 +238,8 @@ class GeneratedFile(unittest.TestCase):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
-            (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)] + [(61, k) for k in range(4)]
+            (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)] + [(61, k) for k in range(4)] + [
+            (35, k) for k in range(6)] + [(46, 0), (73, 0)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -263,7 +272,8 @@ class GeneratedFile(unittest.TestCase):
         for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
                      (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3),
                      (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0),
-                     (53, 0), (53, 1), (53, 2), (53, 3), (53, 4), (53, 5)):
+                     (53, 0), (53, 1), (53, 2), (53, 3), (53, 4), (53, 5),
+                     (67, 0), (67, 1), (64, 1), (64, 2)):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
@@ -421,6 +431,24 @@ class GeneratedFile(unittest.TestCase):
         # the last die of a run in the second margin slot clears column 0
         for y in (280, 520):
             pairs.append(((31, 0, 5, 102 + 20, y + 20), (31, 0, 5, 194, y)))
+    def test_nonesuch_pictures_leave_each_other_clear(self):
+        # Pictures shown at the same time at Nonesuch's actor positions:
+        # their opaque pixels must not meet. (entry, item, frame, x, y)
+        side = [(67, 0, f, 506, 81) for f in (0, 2)] + [(67, 1, f, 162, 81) for f in (0, 2)]
+        roll = [(16, 0, f, 273, 88) for f in (0, 2)] + [(16, 1, 0, 273, 88), (24, 6, 0, 269, 89)]
+        pairs = [(a, b) for a in side for b in roll]
+        bottom = [(16, 2, 0, -11, 527), (16, 3, 0, 98, 527), (16, 3, 2, 98, 527),
+                  (16, 4, 0, 550, 527), (16, 5, 0, 622, 527), (16, 6, 0, 694, 527)]
+        hints = [(69, k, 0, 240, 497) for k in range(3)] + [(22, k, 0, 271, 497) for k in (1, 2)]
+        pairs += [(h, b) for h in hints + [(42, 1, 0, 270, 497)] for b in bottom]
+        pairs += [(h, (70, 2, 0, 397, 448)) for h in hints + [(42, 1, 0, 270, 497)]]
+        top_row = [(31, c, f, 300 + 50 * c, 231) for c in range(5) for f in (0, 5)]
+        pairs += [((24, k, 0, 273, 106), d) for k in range(6) for d in top_row]
+        for x in (112, 686):
+            for i in range(5):
+                y = 466 - 56 * i
+                for dx in (-55, 57):
+                    pairs.append(((46, 0, 0, x, y), (73, 0, 5, x + dx, y)))
         for a, b in pairs:
             with self.subTest(a=a, b=b):
                 self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
@@ -458,6 +486,45 @@ class GeneratedFile(unittest.TestCase):
                     for x in range(4, w - 4):
                         for y in (1, h // 2, h - 2):
                             self.assertEqual(px[(y * w + x) * 4 + 3], 255, (x, y))
+    def test_nonesuch_numbers_stay_clear(self):
+        # The score numbers (385, 69) and (506, 69) and the subtotals (170,
+        # 516) and (745, 516) are labels in the digit font, five digits wide:
+        # Score and Undo keep off the numbers, the bottom buttons off the
+        # subtotals' boxes with their 8 px of room (they take clicks).
+        glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(42)[0][1])]
+        gh = glyphs[0][1]
+        gw = 5 * (max(g[0] for g in glyphs) + 1)
+
+        def box(x, y, room=8):
+            return (x - gw // 2 - room, y - gh // 2 - room, x - gw // 2 + gw + room, y - gh // 2 + gh + room)
+        cases = [((67, k, f), at, box(x, 69, 0)) for k, at in ((0, (506, 81)), (1, (162, 81)))
+                 for f in (0, 1, 2) for x in (385, 506)]
+        cases += [((16, k, f), (bx, 527), box(x, 516)) for k, f, bx in
+                  ((2, 0, -11), (3, 0, 98), (3, 2, 98), (4, 0, 550), (5, 0, 622), (6, 0, 694))
+                  for x in (170, 745)]
+        for image, at, rect in cases:
+            with self.subTest(image=image, at=at, label=rect):
+                self.assertEqual(opaque_in(self.image(*image), at, rect), 0)
+
+    def test_nonesuch_grid_and_dice(self):
+        # The two grid halves meet at one column of pixels, top and bottom
+        # level; the factor die is smaller than a grid die; the ghost's
+        # shadow keeps clear of the ghost it is drawn in front of.
+        lw, lh, lox, loy, _d, _p = self.image(70, 0)
+        rw, rh, rox, roy, _d, _p = self.image(70, 1)
+        self.assertEqual(272 + lox + lw, 402 + rox)
+        self.assertEqual((204 + loy, lh), (204 + roy, rh))
+        self.assertLess(self.image(73, 0)[0], self.image(31, 0)[0])
+        for colour in range(5):
+            with self.subTest(colour=colour):
+                self.assertEqual(max_alpha_over(self.image(35, 5, colour), (0, 0),
+                                                self.image(35, colour, 5), (0, 0)), 0)
+
+    def test_nonesuch_finishing_sounds_rise(self):
+        # Four different sounds, each longer than the one for a lower sum.
+        sounds = [payload for _cid, payload in self.chunks(74)]
+        self.assertEqual(len(set(sounds)), 4)
+        self.assertEqual(sorted(sounds, key=len), sounds)
 
     def test_panel_sounds_differ(self):
         # Quadrille plays a different sound for each of the 18 events.
