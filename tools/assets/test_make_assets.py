@@ -193,6 +193,12 @@ class GeneratedFile(unittest.TestCase):
             64: ['rgba', (A, 2), (A, 2)], 65: ['rgba', 'wave'], 67: [(A, 3), (A, 3)],
             68: ['rgba', 'rgba'], 69: ['rgba'] * 3, 70: ['rgba'] * 4, 71: ['midi'],
             72: ['wave'], 73: [(A, 6)], 74: ['wave'] * 4,
+            # Glissade, and the entries it reads with other games
+            30: ['wave'] * 2, 48: ['rgba'], 52: ['wave'] * 2, 56: ['rgba'] * 6,
+            60: ['wave'] * 3, 63: ['rgba'], 104: ['rgba'], 105: ['rgba'], 106: ['wave'],
+            107: [(A, 1)], 108: [(A, 2)],
+            109: [(A, 3), (A, 2), (A, 3), (A, 2), (A, 2), (A, 2)],
+            110: ['rgba'] * 5, 112: ['rgba'], 113: ['rgba'], 114: ['midi'],
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -449,6 +455,56 @@ class GeneratedFile(unittest.TestCase):
                 y = 466 - 56 * i
                 for dx in (-55, 57):
                     pairs.append(((46, 0, 0, x, y), (73, 0, 5, x + dx, y)))
+    def test_glissade_pictures_stand_where_the_game_puts_them(self):
+        # Surfaces are opaque: the help page, the shared statistics and
+        # options pages and the hint after the deal.
+        for n, size in ((104, (800, 600)), (48, (800, 600)), (63, (800, 600)), (112, (340, 58))):
+            w, h, ox, oy, _d, px = self.image(n, 0)
+            self.assertEqual((w, h, ox, oy), size + (0, 0), 'entry %d' % n)
+            self.assertEqual(px[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
+        # The reserve box at (580, 184) covers x 578-617, y 199-514 and
+        # hides the waiting dice behind it.
+        w, h, ox, oy, _d, px = self.image(113, 0)
+        self.assertEqual((580 + ox, 184 + oy, w, h), (578, 199, 40, 316))
+        self.assertEqual(px[3::4].count(255), w * h)
+        # The triple markers frame three cells from the first one's centre.
+        self.assertEqual(self.image(110, 2)[:4], (138, 46, -23, -23))
+        self.assertEqual(self.image(110, 3)[:4], (46, 138, -23, -23))
+        # The blocker and its overlay stand on their centre; the overlay's
+        # first frame is the free look, nothing at all.
+        overlays = len(mmfile.read_anim(self.chunks(108)[0][1]))
+        for n, frames in ((107, 1), (108, overlays)):
+            for f in range(frames):
+                w, h, ox, oy, _d, _p = self.image(n, 0, f)
+                self.assertEqual((ox, oy), (-(w // 2), -(h // 2)), 'entry %d frame %d' % (n, f))
+        self.assertEqual(max(self.image(108, 0, 0)[5][3::4]), 0)
+
+        def mean_colour(image):
+            px = image[5]
+            opaque = [i for i in range(0, len(px), 4) if px[i + 3] == 255]
+            return tuple(sum(px[i + c] for i in opaque) // len(opaque) for c in range(3))
+        blocker = mean_colour(self.image(107, 0))
+        for colour in range(5):
+            die = mean_colour(self.image(31, colour, 0))
+            self.assertGreater(sum(abs(a - b) for a, b in zip(blocker, die)), 90,
+                               'the blocker looks like a die of colour %d' % colour)
+
+    def test_glissade_pictures_leave_each_other_clear(self):
+        # (entry, item, frame, x, y) of pictures shown at the same time
+        messages = [(22, 1, 0, 271, 91), (22, 2, 0, 271, 91), (112, 0, 0, 230, 91)]
+        messages += [(56, k, 0, 271, 91) for k in range(6)]
+        bonus = (110, 4, 0, 340, 151)
+        top_row = [(31, 0, 0, 262 + 46 * c, 219) for c in range(7)]
+        last_column = [(31, 0, 0, 538, 219 + 46 * r) for r in range(7)]
+        box = (113, 0, 0, 580, 184)
+        buttons = [(109, 0, f, 652, 520) for f in range(3)] + [(109, 2, f, 653, 180) for f in range(3)]
+        buttons += [(109, 1, 0, 654, 230), (109, 3, 0, 653, 280), (109, 4, 0, 653, 330),
+                    (109, 5, 0, 653, 380)]
+        pairs = [(m, o) for m in messages for o in [bonus] + top_row]
+        pairs += [(bonus, d) for d in top_row]
+        pairs += [((22, 0, 0, 275, 170), (22, 1, 0, 271, 91))]
+        pairs += [(box, o) for o in buttons + last_column + [(110, 0, 0, 271, 118), (62, 0, 0, 275, 300)]]
+        pairs += [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[:2] != b[:2]]
         for a, b in pairs:
             with self.subTest(a=a, b=b):
                 self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
