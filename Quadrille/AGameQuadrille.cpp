@@ -287,7 +287,8 @@ void AGameQuadrille::BuildGame()
         pLineMarker[1 + i] =
             MakeButton(this, 269 + 50 * i, 92, 200, CLabelStyle::KindLatch, KeyFirstLine + 1 + i, a.columnMarkers);
     pLineMarker[6] = MakeButton(this, 498, 89, 200, CLabelStyle::KindLatch, KeyFirstLine + 6, a.marker55);
-    pasTitle = new CActorSprite(this, CFix(272), CFix(22), CFix(100), a.title, 0);
+    // Just nearer than the score numbers it covers during the intro.
+    pasTitle = new CActorSprite(this, CFix(272), CFix(22), CFix(99), a.title, 0);
 
     for (int r = 0; r < Rows; ++r)
     {

@@ -98,8 +98,13 @@ long MRegistry::ReadString(char* out, const char* name, const char* def, const c
     if (result == ERROR_SUCCESS)
     {
         DWORD length = static_cast<DWORD>(size);
-        result = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(out), &length);
+        DWORD type = 0;
+        result = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(out), &length);
         RegCloseKey(key);
+        // A number or bytes where text should be (another program's value)
+        // reads as the default.
+        if (result == ERROR_SUCCESS && type != REG_SZ && type != REG_EXPAND_SZ)
+            result = ERROR_INVALID_DATA;
         if (result == ERROR_SUCCESS)
         {
             // Stored text need not carry its terminator; one that fills the

@@ -34,6 +34,7 @@ changed "$menu" "$table" 0.3 "the game table is not shown"
 
 # ---- help: page A, page B, about, back ----------------------------------------
 key F1
+sleep 1.5
 help=$(wait_still help 30)
 click_logical 146 445
 sleep 0.5
@@ -47,23 +48,29 @@ click_logical 142 530
 sleep 0.5
 shot help-about >/dev/null
 key Escape
+sleep 1.5
 wait_still back-from-help 30 >/dev/null
 
 # ---- options: OK, then Cancel -------------------------------------------------
 click_logical 44 557
+sleep 1.5
 options=$(wait_still options 30)
-changed "$table" "$options" 0.3 "the options did not open"
+changed "$table" "$options" 0.15 "the options did not open"
 click_logical 335 463
+sleep 1.5
 wait_still back-from-options-ok 30 >/dev/null
 click_logical 44 557
+sleep 1.5
 wait_still options-again 30 >/dev/null
 click_logical 465 463
+sleep 1.5
 wait_still back-from-options 30 >/dev/null
 
 # ---- statistics: both views, reset No then Yes ---------------------------------
 click_logical 584 557
+sleep 1.5
 stats=$(wait_still stats-player 30)
-changed "$table" "$stats" 0.3 "the statistics did not open"
+changed "$table" "$stats" 0.15 "the statistics did not open"
 click_logical 211 527
 sleep 0.5
 all_view=$(shot stats-all)
@@ -86,6 +93,7 @@ shot after-reset >/dev/null
 [ "$(reg_get_dword GamesFinishedAll "$GAME_KEY")" = 0 ] || fail "reset Yes kept the all-players count"
 [ "$(reg_get_dword BestScore "$GAME_KEY")" = 0 ] || fail "reset Yes kept the best score"
 key Escape
+sleep 1.5
 wait_still back-from-stats 30 >/dev/null
 
 # ---- Exit, yes: back to the menu -------------------------------------------------

@@ -137,6 +137,20 @@ TEST_F(MRegistryTest, DwordReadOfAnotherTypeGivesTheDefault)
     }
 }
 
+TEST_F(MRegistryTest, StringReadOfAnotherTypeGivesTheDefault)
+{
+    // A number where initials should be must not show as its raw bytes.
+    const DWORD letters = 0x00434241; // "ABC" read as bytes
+    SetRaw("InitialsAsNumber", REG_DWORD, &letters, 4);
+    SetRaw("InitialsAsBytes", REG_BINARY, "XYZ", 4);
+    for (const char* name : {"InitialsAsNumber", "InitialsAsBytes"})
+    {
+        char text[8] = "xxxxxxx";
+        EXPECT_NE(registry->ReadString(text, name, "???", "Config", sizeof(text)), ERROR_SUCCESS) << name;
+        EXPECT_STREQ(text, "???") << name;
+    }
+}
+
 TEST_F(MRegistryTest, StringReadIsAlwaysTerminated)
 {
     // Stored without its terminator.
