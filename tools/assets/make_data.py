@@ -352,7 +352,7 @@ def ring_level_lines(level):
 # One play grid for every chain level, and the target display beside it. The
 # target window is solved in the grid's top-left corner, which the game's
 # background marks; entry 100 draws both from these numbers.
-CHAIN = dict(die=40, pitch=44, target_x0=48, target_y0=150, play_x0=330, play_y0=64,
+CHAIN = dict(die=40, pitch=44, target_x0=48, target_y0=150, play_x0=330, play_y0=70,
              play_rows=9, play_cols=10, row_offset=0, col_offset=0)
 CHAIN_CODES = 'ABCDEFGHIJKLMNOPQRSTUVWXabcdef'
 CHAIN_SIZES = [(1, 3), (1, 4), (2, 2), (1, 5), (2, 3), (3, 2), (2, 4), (3, 3), (2, 5), (4, 3), (3, 4),
@@ -376,39 +376,21 @@ def link_of(cell, neighbours):
 
 
 def hamiltonian_path(rng, rows, cols):
-    """A random path through every cell of the window (one step at a time,
-    fewest onward choices first)."""
-    cells = [(r, c) for r in range(rows) for c in range(cols)]
-
-    def free_neighbours(cell, used):
-        return [(cell[0] + dr, cell[1] + dc) for dr, dc in SIDES
-                if 0 <= cell[0] + dr < rows and 0 <= cell[1] + dc < cols and (cell[0] + dr, cell[1] + dc) not in used]
-
-    while True:
-        path = [rng.choice(cells)]
-        used = {path[0]}
-        budget = [20000]
-
-        def extend():
-            if len(path) == len(cells):
-                return True
-            budget[0] -= 1
-            if budget[0] < 0:
-                return False
-            options = free_neighbours(path[-1], used)
-            rng.shuffle(options)
-            options.sort(key=lambda n: len(free_neighbours(n, used)))
-            for n in options:
-                path.append(n)
-                used.add(n)
-                if extend():
-                    return True
-                path.pop()
-                used.remove(n)
-            return False
-
-        if extend():
-            return path
+    """A random path through every cell of the window: a zigzag through the
+    rows, then many backbites (an end steps onto a neighbour cell of the
+    path and the part beyond that cell is turned round)."""
+    path = [(r, c if r % 2 == 0 else cols - 1 - c) for r in range(rows) for c in range(cols)]
+    for _ in range(20 * len(path)):
+        if rng.random() < 0.5:
+            path.reverse()
+        end = path[-1]
+        dr, dc = rng.choice(SIDES)
+        cell = (end[0] + dr, end[1] + dc)
+        if not (0 <= cell[0] < rows and 0 <= cell[1] < cols) or cell == path[-2]:
+            continue
+        i = path.index(cell)
+        path = path[:i + 1] + path[i + 1:][::-1]
+    return path
 
 
 class ChainModel:
@@ -462,8 +444,8 @@ def walk_chain(rng, cells, steps):
     for _ in range(steps):
         if rng.random() < 0.25:
             model.lead_a = not model.lead_a
-        options = list(SIDES)
-        rng.shuffle(options)
+        # away from the target's corner more often than back toward it
+        options = sorted(SIDES, key=lambda d: rng.random() - 0.35 * (d[0] + d[1]))
         for _ in range(2):
             tail = model.pos[-1] if model.lead_a else model.pos[0]
             if any(model.move(d) for d in options):

@@ -180,6 +180,12 @@ class GeneratedFile(unittest.TestCase):
             21: ['rgba'], 26: ['midi'],
             33: [(A, 2)] * 4 + ['rgba', 'rgba'] + [(A, 6)] * 4, 36: [(A, 4)],
             45: ['wave', 'rgba', (A, 1), (A, 2)],
+            # game 6: both variants
+            75: ['wave'], 82: ['rgba'], 85: ['rgba'], 86: ['rgba'], 87: ['rgba'] * 4, 88: ['rgba'],
+            89: ['rgba'], 90: ['rgba'] * 2, 91: ['wave'] * 3 + [(A, 2)] * 4 + [(A, 3)] * 3,
+            92: [(A, 2)] * 4 + [(A, 3)] * 3 + [(A, 2)], 93: [(A, 2)], 94: ['rgba'] * 2,
+            95: ['rgba'] * 3, 96: ['rgba'], 97: ['midi'], 98: ['rgba'], 99: ['rgba'], 100: ['rgba'],
+            101: ['rgba'], 102: ['rgba'], 103: [(A, 10)],
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -213,7 +219,7 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(len(pixels), w * h * 4)
 
     def test_surfaces_are_opaque_full_screens(self):
-        for n, item in ((0, 0), (1, 0), (10, 0)):
+        for n, item in ((0, 0), (1, 0), (10, 0), (85, 0), (86, 0), (87, 0), (98, 0), (99, 0)):
             w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
             self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
             self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
@@ -222,7 +228,7 @@ class GeneratedFile(unittest.TestCase):
         # These are placed by their centre; other pictures by their corner.
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
-            (8, 4), (36, 0)] + [(33, k) for k in range(10)]
+            (8, 4), (36, 0), (87, 1), (103, 0)] + [(33, k) for k in range(10)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -252,8 +258,9 @@ class GeneratedFile(unittest.TestCase):
     def test_buttons_take_clicks_and_show_their_state(self):
         # Clicks reach a button only where its pixel is opaque (alpha >= 128);
         # a press must look different from the button at rest.
-        for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
-                     (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3)):
+        for n, k in (((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
+                      (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3), (93, 0))
+                     + tuple((91, k) for k in range(3, 10)) + tuple((92, k) for k in range(8))):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
@@ -296,6 +303,83 @@ class GeneratedFile(unittest.TestCase):
         for a, b in pairs:
             with self.subTest(a=a, b=b):
                 self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+
+    def number_rect(self, x, y, digits):
+        """The box of a status number in the digit font, centred on (x, y)."""
+        glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(42)[0][1])]
+        gh = glyphs[0][1]
+        gw = digits * (max(g[0] for g in glyphs) + 1)
+        return (x - gw // 2 - 8, y - gh // 2 - 8, x - gw // 2 + gw + 8, y - gh // 2 + gh + 8)
+
+    def assert_clear(self, pairs, rects):
+        for a, b in pairs:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+        for a, rect in rects:
+            with self.subTest(a=a, rect=rect):
+                self.assertEqual(opaque_in(self.image(*a[:3]), a[3:], rect), 0)
+
+    def test_snarl_dice_leave_buttons_numbers_and_hints_clear(self):
+        g = make_data.RING
+        dice = [(31, 0, 0) + make_data.ring_cell_xy(i, j, x0, y0)
+                for x0, y0 in ((g['target_x0'], g['target_y0']), (g['play_x0'], g['play_y0']))
+                for i in range(5) for j in range(5)]
+        buttons = [(91, k, f, x, y) for k, x, y, n in ((3, 214, 520, 2), (4, 305, 520, 2), (5, 383, 520, 2),
+                                                          (6, 460, 520, 2), (7, 290, 462, 3), (8, 335, 462, 3),
+                                                          (9, 382, 462, 3)) for f in range(n)]
+        shown = buttons + [(93, 0, 0, 338, 222), (82, 0, 0, 273, 102), (95, 0, 0, 271, 102),
+                           (95, 1, 0, 271, 102), (95, 2, 0, 240, 102), (96, 0, 0, 367, 450),
+                           (89, 0, 0, 274, 163)]
+        numbers = [self.number_rect(394, 69, 5), self.number_rect(507, 69, 5), self.number_rect(399, 429, 2)]
+        pairs = [(d, u) for d in dice for u in shown]
+        # shown together: the bottom row, the level buttons and the solved
+        # mark, Start and the initials card with the first hint
+        pairs += [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[:2] != b[:2]]
+        pairs += [((96, 0, 0, 367, 450), b) for b in buttons]
+        pairs += [((93, 0, 0, 338, 222), (89, 0, 0, 274, 163)), ((82, 0, 0, 273, 102), (89, 0, 0, 274, 163))]
+        rects = [(d, r) for d in dice + buttons + [(96, 0, 0, 367, 450)] for r in numbers]
+        self.assert_clear(pairs, rects)
+
+    def test_snarl_board_without_markings_covers_the_play_board(self):
+        g = make_data.RING
+        clear = self.image(90, 1)
+        for i in range(5):
+            for j in range(5):
+                x, y = make_data.ring_cell_xy(i, j, g['play_x0'], g['play_y0'])
+                self.assertEqual(_alpha(clear, x - 426, y - 179), 255)
+        for x, y in ((0, 0), (clear[0] - 1, 0), (0, clear[1] - 1), (clear[0] - 1, clear[1] - 1)):
+            self.assertEqual(_alpha(clear, x, y), 0, 'the corners show the table')
+
+    def test_tether_dice_leave_buttons_numbers_and_hints_clear(self):
+        g = make_data.CHAIN
+        target = [(31, 0, 0) + make_data.chain_cell_xy(r, c, g['target_x0'], g['target_y0'])
+                  for r in range(6) for c in range(6)]
+        play = [(k, 0, f) + make_data.chain_cell_xy(r, c, g['play_x0'], g['play_y0'])
+                for r in range(g['play_rows']) for c in range(g['play_cols']) for k, f in ((31, 0), (103, 8))]
+        buttons = [(92, k, f, x, y) for k, x, y, n in ((0, 386, 502, 2), (1, 477, 502, 2), (2, 555, 502, 2),
+                                                          (3, 634, 502, 2), (4, 76, 492, 3), (5, 121, 492, 3),
+                                                          (6, 168, 492, 3)) for f in range(n)]
+        hints = [(82, 0, 0, 60, 84), (95, 0, 0, 60, 84), (95, 1, 0, 60, 84), (102, 0, 0, 44, 84)]
+        level = [(101, 0, 0, 122, 392), (96, 0, 0, 155, 474)]
+        numbers = [self.number_rect(182, 46, 5), self.number_rect(288, 46, 5), self.number_rect(187, 453, 2)]
+        pairs = [(d, u) for d in target + play for u in buttons + hints + level]
+        pairs += [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[:2] != b[:2]]
+        pairs += [((96, 0, 0, 155, 474), b) for b in buttons]
+        pairs += [((92, 7, f, 124, 500), (89, 0, 0, 60, 433)) for f in (0, 1)]
+        rects = [(d, r) for d in target + play + buttons + hints for r in numbers]
+        rects += [((96, 0, 0, 155, 474), numbers[2])]
+        self.assert_clear(pairs, rects)
+
+    def test_chain_links_reach_half_a_pitch_toward_their_neighbours(self):
+        sides = [(0,), (1,), (2,), (3,), (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3)]
+        pitch = make_data.CHAIN['pitch']
+        for frame, linked in enumerate(sides):
+            w, h, ox, oy, _d, _px = image = self.image(103, 0, frame)
+            self.assertEqual((w, h), (pitch, pitch))
+            edges = [(w // 2, 0), (w - 1, h // 2), (w // 2, h - 1), (0, h // 2)]
+            for side, (x, y) in enumerate(edges):
+                with self.subTest(frame=frame, side=side):
+                    self.assertEqual(_alpha(image, x, y) >= 128, side in linked)
 
     def test_quadrille_undo_stays_in_its_cell(self):
         # The undo button stands 30 px below the last scored cell; it must
