@@ -101,7 +101,7 @@ def placeholder():
 # One module per scene group, in this order (a group may continue an entry
 # made by a group before it).
 SCENE_MODULES = ['scene_frontend', 'scene_shared', 'scene_quadrille', 'scene_nonesuch', 'scene_plummet',
-                 'scene_crevasse', 'scene_glissade']
+                 'scene_crevasse', 'scene_glissade', 'scene_snarl']
 
 
 def modules():

@@ -11,6 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import make_data  # noqa: E402
 import mmfile  # noqa: E402
 import table  # noqa: E402
 
@@ -199,6 +200,12 @@ class GeneratedFile(unittest.TestCase):
             107: [(A, 1)], 108: [(A, 2)],
             109: [(A, 3), (A, 2), (A, 3), (A, 2), (A, 2), (A, 2)],
             110: ['rgba'] * 5, 112: ['rgba'], 113: ['rgba'], 114: ['midi'],
+            # game 6: both variants
+            75: ['wave'], 82: ['rgba'], 85: ['rgba'], 86: ['rgba'], 87: ['rgba'] * 4, 88: ['rgba'],
+            89: ['rgba'], 90: ['rgba'] * 2, 91: ['wave'] * 3 + [(A, 2)] * 4 + [(A, 3)] * 3,
+            92: [(A, 2)] * 4 + [(A, 3)] * 3 + [(A, 2)], 93: [(A, 2)], 94: ['rgba'] * 2,
+            95: ['rgba'] * 3, 96: ['rgba'], 97: ['midi'], 98: ['rgba'], 99: ['rgba'], 100: ['rgba'],
+            101: ['rgba'], 102: ['rgba'], 103: [(A, 10)],
         }
         # Quadrille reads all of entry 18: dialogs, markers, pictures, 16
         # hints and messages, and its initials font
@@ -235,7 +242,8 @@ class GeneratedFile(unittest.TestCase):
                     self.assertEqual(len(pixels), w * h * 4)
 
     def test_surfaces_are_opaque_full_screens(self):
-        for n, item in ((0, 0), (1, 0), (10, 0), (47, 0), (48, 0), (49, 0), (63, 0), (64, 0), (76, 0)):
+        for n, item in ((0, 0), (1, 0), (10, 0), (47, 0), (48, 0), (49, 0), (63, 0), (64, 0), (76, 0), (85, 0),
+                        (86, 0), (87, 0), (98, 0), (99, 0)):
             w, h, ox, oy, _depth, pixels = mmfile.decode_tga(self.chunks(n)[item][1])
             self.assertEqual((w, h, ox, oy), (800, 600, 0, 0), 'entry %d' % n)
             self.assertEqual(pixels[3::4].count(255), w * h, 'entry %d has clear pixels' % n)
@@ -245,7 +253,7 @@ class GeneratedFile(unittest.TestCase):
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
             (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)] + [(61, k) for k in range(4)] + [
-            (35, k) for k in range(6)] + [(46, 0), (73, 0)]
+            (35, k) for k in range(6)] + [(46, 0), (73, 0), (87, 1), (103, 0)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
@@ -275,11 +283,12 @@ class GeneratedFile(unittest.TestCase):
     def test_buttons_take_clicks_and_show_their_state(self):
         # Clicks reach a button only where its pixel is opaque (alpha >= 128);
         # a press must look different from the button at rest.
-        for n, k in ((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
-                     (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3),
-                     (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0),
-                     (53, 0), (53, 1), (53, 2), (53, 3), (53, 4), (53, 5),
-                     (67, 0), (67, 1), (64, 1), (64, 2)):
+        for n, k in (((2, 0), (2, 1), (5, 0), (5, 1), (5, 2), (9, 0), (9, 1), (18, 4), (18, 5),
+                      (10, 2), (10, 3), (16, 0), (16, 3), (16, 4), (13, 0), (45, 3),
+                      (17, 0), (17, 1), (17, 4), (80, 0), (83, 0), (93, 0),
+                      (53, 0), (53, 1), (53, 2), (53, 3), (53, 4), (53, 5),
+                      (67, 0), (67, 1), (64, 1), (64, 2))
+                     + tuple((91, k) for k in range(3, 10)) + tuple((92, k) for k in range(8))):
             frames = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(n)[k][1])]
             with self.subTest(entry=n, item=k):
                 for w, h, _ox, _oy, _d, px in frames:
@@ -322,6 +331,83 @@ class GeneratedFile(unittest.TestCase):
         for a, b in pairs:
             with self.subTest(a=a, b=b):
                 self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+
+    def number_rect(self, x, y, digits):
+        """The box of a status number in the digit font, centred on (x, y)."""
+        glyphs = [mmfile.decode_tga(t) for t in mmfile.read_anim(self.chunks(42)[0][1])]
+        gh = glyphs[0][1]
+        gw = digits * (max(g[0] for g in glyphs) + 1)
+        return (x - gw // 2 - 8, y - gh // 2 - 8, x - gw // 2 + gw + 8, y - gh // 2 + gh + 8)
+
+    def assert_clear(self, pairs, rects):
+        for a, b in pairs:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(overlap(self.image(*a[:3]), a[3:], self.image(*b[:3]), b[3:]), 0)
+        for a, rect in rects:
+            with self.subTest(a=a, rect=rect):
+                self.assertEqual(opaque_in(self.image(*a[:3]), a[3:], rect), 0)
+
+    def test_snarl_dice_leave_buttons_numbers_and_hints_clear(self):
+        g = make_data.RING
+        dice = [(31, 0, 0) + make_data.ring_cell_xy(i, j, x0, y0)
+                for x0, y0 in ((g['target_x0'], g['target_y0']), (g['play_x0'], g['play_y0']))
+                for i in range(5) for j in range(5)]
+        buttons = [(91, k, f, x, y) for k, x, y, n in ((3, 214, 520, 2), (4, 305, 520, 2), (5, 383, 520, 2),
+                                                          (6, 460, 520, 2), (7, 290, 462, 3), (8, 335, 462, 3),
+                                                          (9, 382, 462, 3)) for f in range(n)]
+        shown = buttons + [(93, 0, 0, 338, 222), (82, 0, 0, 273, 102), (95, 0, 0, 271, 102),
+                           (95, 1, 0, 271, 102), (95, 2, 0, 240, 102), (96, 0, 0, 367, 450),
+                           (89, 0, 0, 274, 163)]
+        numbers = [self.number_rect(394, 69, 5), self.number_rect(507, 69, 5), self.number_rect(399, 429, 2)]
+        pairs = [(d, u) for d in dice for u in shown]
+        # shown together: the bottom row, the level buttons and the solved
+        # mark, Start and the initials card with the first hint
+        pairs += [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[:2] != b[:2]]
+        pairs += [((96, 0, 0, 367, 450), b) for b in buttons]
+        pairs += [((93, 0, 0, 338, 222), (89, 0, 0, 274, 163)), ((82, 0, 0, 273, 102), (89, 0, 0, 274, 163))]
+        rects = [(d, r) for d in dice + buttons + [(96, 0, 0, 367, 450)] for r in numbers]
+        self.assert_clear(pairs, rects)
+
+    def test_snarl_board_without_markings_covers_the_play_board(self):
+        g = make_data.RING
+        clear = self.image(90, 1)
+        for i in range(5):
+            for j in range(5):
+                x, y = make_data.ring_cell_xy(i, j, g['play_x0'], g['play_y0'])
+                self.assertEqual(_alpha(clear, x - 426, y - 179), 255)
+        for x, y in ((0, 0), (clear[0] - 1, 0), (0, clear[1] - 1), (clear[0] - 1, clear[1] - 1)):
+            self.assertEqual(_alpha(clear, x, y), 0, 'the corners show the table')
+
+    def test_tether_dice_leave_buttons_numbers_and_hints_clear(self):
+        g = make_data.CHAIN
+        target = [(31, 0, 0) + make_data.chain_cell_xy(r, c, g['target_x0'], g['target_y0'])
+                  for r in range(6) for c in range(6)]
+        play = [(k, 0, f) + make_data.chain_cell_xy(r, c, g['play_x0'], g['play_y0'])
+                for r in range(g['play_rows']) for c in range(g['play_cols']) for k, f in ((31, 0), (103, 8))]
+        buttons = [(92, k, f, x, y) for k, x, y, n in ((0, 386, 502, 2), (1, 477, 502, 2), (2, 555, 502, 2),
+                                                          (3, 634, 502, 2), (4, 76, 492, 3), (5, 121, 492, 3),
+                                                          (6, 168, 492, 3)) for f in range(n)]
+        hints = [(82, 0, 0, 60, 84), (95, 0, 0, 60, 84), (95, 1, 0, 60, 84), (102, 0, 0, 44, 84)]
+        level = [(101, 0, 0, 122, 392), (96, 0, 0, 155, 474)]
+        numbers = [self.number_rect(182, 46, 5), self.number_rect(288, 46, 5), self.number_rect(187, 453, 2)]
+        pairs = [(d, u) for d in target + play for u in buttons + hints + level]
+        pairs += [(a, b) for i, a in enumerate(buttons) for b in buttons[i + 1:] if a[:2] != b[:2]]
+        pairs += [((96, 0, 0, 155, 474), b) for b in buttons]
+        pairs += [((92, 7, f, 124, 500), (89, 0, 0, 60, 433)) for f in (0, 1)]
+        rects = [(d, r) for d in target + play + buttons + hints for r in numbers]
+        rects += [((96, 0, 0, 155, 474), numbers[2])]
+        self.assert_clear(pairs, rects)
+
+    def test_chain_links_reach_half_a_pitch_toward_their_neighbours(self):
+        sides = [(0,), (1,), (2,), (3,), (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3)]
+        pitch = make_data.CHAIN['pitch']
+        for frame, linked in enumerate(sides):
+            w, h, ox, oy, _d, _px = image = self.image(103, 0, frame)
+            self.assertEqual((w, h), (pitch, pitch))
+            edges = [(w // 2, 0), (w - 1, h // 2), (w // 2, h - 1), (0, h // 2)]
+            for side, (x, y) in enumerate(edges):
+                with self.subTest(frame=frame, side=side):
+                    self.assertEqual(_alpha(image, x, y) >= 128, side in linked)
 
     def test_quadrille_undo_stays_in_its_cell(self):
         # The undo button stands 30 px below the last scored cell; it must
@@ -756,6 +842,239 @@ def check_midi(test, data):
     test.assertEqual(ends[0] % (4 * division), 0, 'the loop does not end on a bar line')
     test.assertTrue(any(ch != 9 for ch, _p in programs), 'no General MIDI program chosen')
     test.assertGreater(notes, 50)
+
+
+class LevelReader:
+    """The lines of one level chunk as the game's reader takes them: empty
+    lines never count, data lines skip comments ('#' or a blank first)."""
+
+    def __init__(self, payload):
+        self.lines = [l for l in payload.decode('ascii').replace('\r', '\n').split('\n') if l]
+        self.i = 0
+
+    def plain(self):
+        line = self.lines[self.i]
+        self.i += 1
+        return line
+
+    def data(self):
+        while self.lines[self.i][0] in '# ':
+            self.i += 1
+        return self.plain()
+
+    def number(self):
+        return int(self.data())
+
+
+def read_ring_level(payload):
+    r = LevelReader(payload)
+    head = [r.number() for _ in range(4)] + [r.data(), r.data()] + [r.number() for _ in range(4)]
+    level = dict(title=head[4], text2=head[5], die=(head[8], head[9]), rows=r.number(), cols=r.number())
+    level.update(target_y0=r.number(), target_x0=r.number(), play_y0=r.number(), play_x0=r.number())
+    r.number(), r.number()
+    level.update(row_pitch=r.number(), col_pitch=r.number())
+    r.number(), r.number()
+    level.update(target=r.data(), start=r.data(), end=r.data())
+    return level
+
+
+def read_chain_level(payload):
+    r = LevelReader(payload)
+    head = [r.number() for _ in range(4)] + [r.data(), r.data()] + [r.number() for _ in range(4)]
+    level = dict(title=head[4], text2=head[5], die=(head[8], head[9]), rows=r.number(), cols=r.number())
+    for name in ('target_y0', 'target_x0', 'play_y0', 'play_x0', 'play_rows', 'play_cols',
+                 'row_offset', 'col_offset', 'row_pitch', 'col_pitch'):
+        level[name] = r.number()
+    r.number(), r.number(), r.number()
+    level['target'] = [r.data()] + [r.plain() for _ in range(level['rows'] - 1)]
+    level['start'] = [r.data()] + [r.plain() for _ in range(level['rows'] - 1)]
+    level['end'] = r.data()
+    return level
+
+
+def link_walk(level):
+    """The target's chain from end A, as the game links it; None when the
+    links are not one open chain through every window cell."""
+    rows, cols = level['rows'], level['cols']
+    link = {(r, c): level['target'][r][2 * c + 1] for r in range(rows) for c in range(cols)}
+    sides = {'0': (0,), '1': (1,), '2': (2,), '3': (3,), '4': (0, 1), '5': (0, 2), '6': (0, 3),
+             '7': (1, 2), '8': (1, 3), '9': (2, 3)}
+    ends = [cell for cell in sorted(link) if link[cell] in '0123']
+    if not ends:
+        return None
+    path = [ends[0]]
+    out = sides[link[ends[0]]][0]
+    while True:
+        dr, dc = make_data.SIDES[out]
+        cell = (path[-1][0] + dr, path[-1][1] + dc)
+        if cell not in link or cell in path or link[cell] not in sides:
+            return None
+        back = (out + 2) % 4
+        there = sides[link[cell]]
+        if back not in there:
+            return None
+        path.append(cell)
+        if len(there) == 1:
+            break
+        out = there[0] if there[1] == back else there[1]
+    return path if len(path) == rows * cols else None
+
+
+class LevelData(unittest.TestCase):
+    """The level-data file read back as the game reads it: every level
+    well-formed, and solved by the answers the tools find or keep."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        out = os.path.join(cls.tmp.name, 'kestrovadata00.mm')
+        subprocess.run([sys.executable, os.path.join(HERE, 'make_data.py'), '--out', out], check=True)
+        with open(out, 'rb') as f:
+            cls.data = f.read()
+        with open(os.path.join(cls.tmp.name, 'kestrovadata00.answers'), encoding='ascii') as f:
+            cls.answers = {}
+            for line in f:
+                words = line.split()
+                if words and words[0] in ('ring', 'chain'):
+                    cls.answers[(words[0], int(words[1]))] = words[2:]
+        cls.offsets = mmfile.read_container(cls.data)
+        cls.ring = cls.levels(0, read_ring_level)
+        cls.chain = cls.levels(2, read_chain_level)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    @classmethod
+    def levels(cls, entry, read):
+        chunks = entry_chunks(cls.data, cls.offsets, entry)
+        for cid, _payload in chunks:
+            assert cid == 'file'
+        count = int(LevelReader(chunks[0][1]).data())
+        assert count == len(chunks) - 1
+        return [read(payload) for _cid, payload in chunks[1:]]
+
+    def test_the_build_holds_these_bytes(self):
+        built = os.path.join('bin', 'kestrovadata00.mm')
+        if os.path.exists(built):
+            with open(built, 'rb') as f:
+                self.assertEqual(f.read(), self.data, 'the build tree holds an older data file')
+
+    def test_every_line_is_cr_lf_ended_and_texts_fit(self):
+        self.assertEqual(len(self.offsets), 3)
+        for entry in (0, 2):
+            for cid, payload in entry_chunks(self.data, self.offsets, entry):
+                self.assertTrue(payload.endswith(b'\r\n'))
+                self.assertEqual(payload.count(b'\r'), payload.count(b'\r\n'))
+                self.assertEqual(payload.count(b'\n'), payload.count(b'\r\n'))
+        for level in self.ring + self.chain:
+            self.assertLessEqual(len(level['title']), 31)
+            self.assertLessEqual(len(level['text2']), 63)
+            self.assertNotIn(level['title'][0], '# ')
+            self.assertNotIn(level['text2'][0], '# ')
+            self.assertEqual(level['die'], (40, 40))
+            self.assertEqual(level['end'], 'end')
+
+    def test_ring_levels_rearrange_the_target_on_one_geometry(self):
+        self.assertEqual(len(self.ring), 25)
+        g = make_data.RING
+        for i, level in enumerate(self.ring):
+            with self.subTest(level=i):
+                self.assertEqual((level['rows'], level['cols']), (5, 5))
+                self.assertEqual((level['target_x0'], level['target_y0'], level['play_x0'], level['play_y0']),
+                                 (g['target_x0'], g['target_y0'], g['play_x0'], g['play_y0']))
+                self.assertEqual(level['row_pitch'], level['col_pitch'])
+                self.assertEqual(level['row_pitch'], g['pitch'])
+                for board in (level['target'], level['start']):
+                    self.assertEqual(len(board), 25)
+                    self.assertTrue(set(board) <= set(make_data.RING_CODES), board)
+                self.assertEqual(sorted(level['start']), sorted(level['target']))
+                self.assertNotEqual(level['start'], level['target'])
+        # level 1 is one step of one ring
+        first = self.ring[0]
+        self.assertTrue(any(make_data.ring_step(first['start'], r, d) == first['target']
+                            for r, d in make_data.RING_MOVES))
+
+    def test_no_die_hides_anothers_face(self):
+        # a die's pips lie within 14 px of its centre; another 40 px die
+        # covers them only when it stands closer than 34 px on both axes
+        g = make_data.RING
+        for x0, y0 in ((g['target_x0'], g['target_y0']), (g['play_x0'], g['play_y0'])):
+            places = [make_data.ring_cell_xy(i, j, x0, y0) for i in range(5) for j in range(5)]
+            for a in places:
+                for b in places:
+                    if a != b:
+                        self.assertGreaterEqual(max(abs(a[0] - b[0]), abs(a[1] - b[1])), 34)
+
+    def test_the_solver_answers_every_ring_level_from_its_two_boards(self):
+        for i, level in enumerate(self.ring):
+            with self.subTest(level=i):
+                steps = make_data.solve_ring(level['start'], level['target'])
+                board = level['start']
+                for ring, d in steps:
+                    board = make_data.ring_step(board, ring, d)
+                self.assertEqual(board, level['target'])
+                kept = ['%d%s' % (r, '+' if d > 0 else '-') for r, d in steps]
+                self.assertEqual(self.answers[('ring', i)], kept)
+        self.assertEqual(len(make_data.solve_ring(self.ring[0]['start'], self.ring[0]['target'])), 1)
+
+    def test_the_solver_takes_any_rearrangement(self):
+        import random
+        rng = random.Random(7)
+        codes = make_data.RING_CODES
+        for board_codes in (''.join(rng.sample(codes, 25)), 'AAAAABBBBBCCCCCDDDDDEEEEE', codes[:24] + 'A'):
+            for _ in range(3):
+                start = ''.join(rng.sample(board_codes, 25))
+                board = start
+                for ring, d in make_data.solve_ring(start, board_codes):
+                    board = make_data.ring_step(board, ring, d)
+                self.assertEqual(board, board_codes)
+        self.assertIsNone(make_data.solve_ring('A' * 25, 'B' * 25))
+
+    def test_chain_levels_link_one_chain_over_the_window(self):
+        self.assertEqual(len(self.chain), 25)
+        g = make_data.CHAIN
+        sizes = [level['rows'] * level['cols'] for level in self.chain]
+        self.assertEqual(sizes, sorted(sizes))
+        self.assertEqual((self.chain[0]['rows'], self.chain[0]['cols']), (1, 3))
+        self.assertEqual((self.chain[-1]['rows'], self.chain[-1]['cols']), (6, 6))
+        for i, level in enumerate(self.chain):
+            with self.subTest(level=i):
+                for name in ('target_x0', 'target_y0', 'play_x0', 'play_y0', 'play_rows', 'play_cols'):
+                    self.assertEqual(level[name], g[name], name)
+                self.assertEqual(level['row_pitch'], g['pitch'])
+                self.assertEqual(level['col_pitch'], g['pitch'])
+                self.assertLessEqual(level['play_rows'], 16)
+                self.assertLessEqual(level['play_cols'], 16)
+                self.assertLessEqual(level['row_offset'] + level['rows'], level['play_rows'])
+                self.assertLessEqual(level['col_offset'] + level['cols'], level['play_cols'])
+                for row in level['target'] + level['start']:
+                    self.assertEqual(len(row), 2 * level['cols'])
+                path = link_walk(level)
+                self.assertIsNotNone(path, 'the link walk misses end B or a cell')
+                codes = [level['target'][r][2 * c] for r, c in path]
+                self.assertTrue(set(codes) <= set(make_data.CHAIN_CODES))
+                self.assertEqual(len(set(codes)), min(len(codes), 30))
+
+    def test_kept_chain_answers_solve_from_the_start_under_the_move_rules(self):
+        for i, level in enumerate(self.chain):
+            with self.subTest(level=i):
+                path = link_walk(level)
+                pairs = ''.join(level['start'])
+                start = [(int(pairs[2 * k], 16), int(pairs[2 * k + 1], 16)) for k in range(len(path))]
+                for a, b in zip(start, start[1:]):
+                    self.assertEqual(abs(a[0] - b[0]) + abs(a[1] - b[1]), 1)
+                self.assertEqual(len(set(start)), len(start))
+                codes = {cell: level['target'][cell[0]][2 * cell[1]] for cell in path}
+                model = make_data.ChainModel(start, level['play_rows'], level['play_cols'])
+                self.assertFalse(model.solved(path, codes))
+                tokens = self.answers[('chain', i)]
+                self.assertTrue(tokens)
+                make_data.replay_chain(model, tokens)
+                self.assertTrue(model.solved(path, codes))
+        # a few moves at level 1, many later
+        self.assertLessEqual(len(self.answers[('chain', 0)]), 8)
+        self.assertGreater(len(self.answers[('chain', 24)]), 60)
 
 
 class Writers(unittest.TestCase):
