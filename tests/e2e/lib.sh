@@ -16,7 +16,8 @@ ORIGIN_Y=13
 
 log() { echo "[$(date +%H:%M:%S)] $*" >&2; }
 fail() {
-  cp "${E2E_TMP:-/nonexistent}/game.log" /tmp/e2e_last_game.log 2>/dev/null
+  # The program's own output stays with the shots for a look afterwards.
+  [ -n "${SHOTS:-}" ] && cp "${E2E_TMP:-/nonexistent}/game.log" "$SHOTS/game.log" 2>/dev/null
   log "FAIL: $*"
   exit 1
 }

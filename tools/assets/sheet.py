@@ -8,6 +8,7 @@ import preview
 from draw import IVORY, NAVY, canvas
 
 WIDTH = 1600
+PREVIEWS_PER_PAGE = 24
 PAD, LABEL = 8, 16
 
 
@@ -64,10 +65,7 @@ def write(table, path):
         x += w + 3 * PAD
         row_h = max(row_h, h)
     y += row_h + 2 * PAD
-    scenes = preview.previews_of(table)
-    preview_top = y
-    height = int(y + ((len(scenes) + 1) // 2) * (600 + LABEL + 2 * PAD) + PAD)
-    surface, ctx = canvas(WIDTH, height)
+    surface, ctx = canvas(WIDTH, int(y))
     ctx.set_source_rgb(*NAVY)
     ctx.paint()
     for x, y, label, pics in placed:
@@ -85,10 +83,24 @@ def write(table, path):
             ctx.paint()
             ctx.restore()
             cx += w + PAD
-    for i, (name, scene) in enumerate(scenes):
-        x = i % 2 * 800
-        y = preview_top + i // 2 * (600 + LABEL + 2 * PAD)
-        draw.text(ctx, x + PAD, y + 12, 'scene preview: ' + name, 12, IVORY)
-        ctx.set_source_surface(scene, x, y + LABEL)
-        ctx.paint()
     surface.write_to_png(path)
+    _write_previews(preview.previews_of(table), path)
+
+
+def _write_previews(scenes, path):
+    """The scene previews, two to a row, on pages of their own beside the
+    sheet (one picture may be at most 32767 pixels high)."""
+    stem = path[:-4] if path.endswith('.png') else path
+    row = 600 + LABEL + 2 * PAD
+    for page, first in enumerate(range(0, len(scenes), PREVIEWS_PER_PAGE)):
+        part = scenes[first:first + PREVIEWS_PER_PAGE]
+        surface, ctx = canvas(WIDTH, int(((len(part) + 1) // 2) * row + PAD))
+        ctx.set_source_rgb(*NAVY)
+        ctx.paint()
+        for i, (name, scene) in enumerate(part):
+            x = i % 2 * 800
+            y = i // 2 * row + PAD
+            draw.text(ctx, x + PAD, y + 12, 'scene preview: ' + name, 12, IVORY)
+            ctx.set_source_surface(scene, x, y + LABEL)
+            ctx.paint()
+        surface.write_to_png('%s-scenes-%d.png' % (stem, page + 1))
