@@ -1,5 +1,6 @@
 #include "GlissadeRules.h"
 
+#include "CRecordKind.h"
 #include "common/Random.h"
 
 #include <cstdlib>
@@ -489,16 +490,8 @@ TripleScore ScoreTriple(int sameSuit, int triplesTaken, int gameOver)
 
 EndMessage ChooseEndMessage(int firstGame, int score, int storedBest, int rankAll, int rankPlayer)
 {
-    if (firstGame && !(score > storedBest && storedBest != 0))
-        return {EndFirstGame, 0, CelebrateNone};
-    if (rankAll == 0)
-        return {EndBestOfAll, 1, CelebrateColours};
-    if (rankPlayer == 0)
-        return {EndBestOfPlayer, 2, CelebrateColours};
-    if (rankAll > 0)
-        return {EndTopTenAll, 3, CelebrateRoll};
-    if (rankPlayer > 0)
-        return {EndTopTenPlayer, 4, CelebrateRoll};
-    return {EndNoRecord, 0, CelebrateNone};
+    const CRecordKind record = CRecordKind::Choose(firstGame, score, storedBest, rankAll, rankPlayer);
+    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer};
+    return {record.firstGame ? EndFirstGame : pictures[record.kind], record.kind, record.GetCelebration()};
 }
 } // namespace GlissadeRules

@@ -1,5 +1,7 @@
 #include "NonesuchRules.h"
 
+#include "CRecordKind.h"
+
 #include "Random.h"
 
 namespace
@@ -673,34 +675,19 @@ int NonesuchRules::ErrorHintBlinks(int showHints)
 
 NonesuchRules::EndMessage NonesuchRules::GameOverMessage(int first, int best, int score, int rankAll, int rankPlayer)
 {
+    const CRecordKind record = CRecordKind::Choose(first, score, best, rankAll, rankPlayer);
     EndMessage e;
-    if (first && (score <= best || best == 0))
+    if (record.firstGame)
         return e;
-    if (rankAll == 0)
-    {
-        e.item = 0;
-        e.kind = 1;
-        e.recordAll = 1;
-        e.celebration = CelebrateColours;
-    }
-    else if (rankPlayer == 0)
-    {
-        e.item = 1;
-        e.kind = 2;
-        e.recordPlayer = 1;
-        e.celebration = CelebrateColours;
-    }
-    else if (rankAll > 0 || rankPlayer > 0)
-    {
-        e.item = rankAll > 0 ? 2 : 3;
-        e.kind = rankAll > 0 ? 3 : 4;
-        e.recordTopTen = 1;
-        e.celebration = CelebrateTumble;
-    }
-    else
-    {
-        e.item = 4;
-    }
+    // The end pictures stand in the order best of all, best of the player,
+    // the two top tens, no record.
+    const int items[] = {4, 0, 1, 2, 3};
+    e.item = items[record.kind];
+    e.kind = record.kind;
+    e.recordAll = record.kind == CRecordKind::BestOfAll;
+    e.recordPlayer = record.kind == CRecordKind::BestOfPlayer;
+    e.recordTopTen = record.kind == CRecordKind::TopTenAll || record.kind == CRecordKind::TopTenPlayer;
+    e.celebration = record.GetCelebration();
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "PlummetRules.h"
 
+#include "CRecordKind.h"
 namespace PlummetRules
 {
 namespace
@@ -492,17 +493,11 @@ Hint UpdateHint(const Board& board, int shownMessage)
 
 EndMessage ChooseEndMessage(int firstGame, int score, int bestOfDifficulty, int rankAll, int rankPlayer)
 {
-    EndMessage m = {EndNoRecord, 0, CelebrateNone, 0, 0, 0};
-    if (firstGame && !(score > bestOfDifficulty && bestOfDifficulty != 0))
-        m.message = EndFirstGame;
-    else if (rankAll == 0)
-        m = {EndBestOfAll, 1, CelebrateColours, 1, 0, 0};
-    else if (rankPlayer == 0)
-        m = {EndBestOfPlayer, 2, CelebrateColours, 0, 1, 0};
-    else if (rankAll > 0)
-        m = {EndTopTenAll, 3, CelebrateTumble, 0, 0, 1};
-    else if (rankPlayer > 0)
-        m = {EndTopTenPlayer, 4, CelebrateTumble, 0, 0, 1};
-    return m;
+    const CRecordKind record = CRecordKind::Choose(firstGame, score, bestOfDifficulty, rankAll, rankPlayer);
+    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer};
+    const int kind = record.kind;
+    return {record.firstGame ? EndFirstGame : pictures[kind], kind, record.GetCelebration(),
+            kind == CRecordKind::BestOfAll, kind == CRecordKind::BestOfPlayer,
+            kind == CRecordKind::TopTenAll || kind == CRecordKind::TopTenPlayer};
 }
 } // namespace PlummetRules

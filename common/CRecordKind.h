@@ -1,0 +1,35 @@
+#pragma once
+
+// What a finished game's score earned, as every game's end message tells
+// it: a first place of all players or of the player, a place in one of the
+// top-ten lists, or nothing; a player's first game has a message of its own
+// unless it beats a stored best.
+struct CRecordKind
+{
+    enum
+    {
+        None = 0,
+        BestOfAll = 1,
+        BestOfPlayer = 2,
+        TopTenAll = 3,
+        TopTenPlayer = 4
+    };
+    enum Celebration
+    {
+        CelebrateNone = 0,
+        CelebrateColours = 1, // a first place
+        CelebrateRoll = 2     // a top-ten place
+    };
+
+    // The games' end-message kind (0 for a first game).
+    int kind;
+    // The player's first game, shown as such.
+    int firstGame;
+
+    int IsRecord() const { return kind != None; }
+    int GetCelebration() const;
+
+    // firstGame: the player had no finished game; storedBest: the best score
+    // before this game; ranks 0..9, or -1 when the score entered no list.
+    static CRecordKind Choose(int firstGame, int score, int storedBest, int rankAll, int rankPlayer);
+};
