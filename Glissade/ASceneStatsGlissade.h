@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Quadrille/ASceneStats.h"
+
+// Glissade's statistics page and store: Plummet's page (entry 48) over
+// Glissade's names, lettered "A" or "B" by Difficulty, with the won games.
+class ASceneStatsGlissade : public ASceneStats
+{
+public:
+    ASceneStatsGlissade(CScreen* screen, CGame* game, CFix originX, CFix originY);
+
+    // The store under Glissade's names, of the difficulty of the moment.
+    static int IsFirstGame();
+    static void CountGameStarted();
+    // A won game is also counted in "GamesWon".
+    static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
+    static void CountGameWon();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Quadrille/ASceneHelp.h"
+
+// Plummet's help: the rules on the background (entry 49), the about page
+// (entry 54) on 97, and every other key-up leaves.
+class ASceneHelpPlummet : public ASceneHelp
+{
+public:
+    ASceneHelpPlummet(CScreen* screen, CFix originX, CFix originY);
+
+    static const Layout& PlummetLayout();
+};
