@@ -1,0 +1,46 @@
+#include "ASceneStatsCrevasse.h"
+
+#include "Nonesuch/ASceneStatsNonesuch.h"
+
+namespace
+{
+CStatsStore CrevasseStore()
+{
+    return CStatsStore::ForProgram(CStatsPolicy::Crevasse());
+}
+} // namespace
+
+ASceneStatsCrevasse::ASceneStatsCrevasse(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
+    : ASceneStats(owner, owningGame, ox, oy, CrevasseLayout(), CStatsPolicy::Crevasse())
+{
+}
+
+const ASceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
+{
+    static const Layout layout = [] {
+        // Nonesuch's keys; the counters stand right-aligned in one column.
+        Layout l = ASceneStatsNonesuch::NonesuchLayout();
+        l.backgroundEntry = 48;
+        l.controlsEntry = 11;
+        l.started = {510, 386, 1};
+        l.second = {510, 410, 1};
+        l.average = {510, 434, 1};
+        return l;
+    }();
+    return layout;
+}
+
+int ASceneStatsCrevasse::IsFirstGame()
+{
+    return CrevasseStore().IsFirstGame();
+}
+
+void ASceneStatsCrevasse::CountGameStarted()
+{
+    CrevasseStore().CountGameStarted();
+}
+
+void ASceneStatsCrevasse::RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer)
+{
+    CrevasseStore().RecordGameEnd(score, won, rankAll, rankPlayer);
+}

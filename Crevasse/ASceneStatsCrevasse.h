@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Quadrille/ASceneStats.h"
+
+// Crevasse's statistics page: the shared page under Crevasse's names, its
+// own background and controls, and the won games as the second counter.
+class ASceneStatsCrevasse : public ASceneStats
+{
+public:
+    ASceneStatsCrevasse(CScreen* screen, CGame* game, CFix originX, CFix originY);
+
+    static int IsFirstGame();
+    static void CountGameStarted();
+    // A won game also counts in "GamesWon". Ranks 0-9 in the top tens, or -1.
+    static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
+
+    static const Layout& CrevasseLayout();
+};
