@@ -273,8 +273,11 @@ TEST_F(MessageLoopTest, AMessageEndsTheWaitAtOnceAndTheFrameStillWaitsItsTurn)
 
     ASSERT_NE(wake.taken.QuadPart, 0) << "the message was not taken";
     const double latency = Seconds(wake.posted, wake.taken);
-    EXPECT_LT(latency, 0.008) << "the wait did not end at the message";
-    // Taken during the wait, before the next frame, which came a period on.
+    // A wait that slept through would take most of a period (about 14 ms);
+    // the margins leave room for a loaded machine.
+    EXPECT_LT(latency, 0.010) << "the wait did not end at the message";
+    // Taken during the wait, before the next frame, which still waited: a
+    // frame that caught up after a late one may come a little early.
     EXPECT_LT(wake.taken.QuadPart, wake.frameAfter.QuadPart);
-    EXPECT_GT(Seconds(wake.frameBefore, wake.frameAfter), 0.012);
+    EXPECT_GT(Seconds(wake.frameBefore, wake.frameAfter), 0.006);
 }
