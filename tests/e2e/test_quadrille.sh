@@ -39,17 +39,33 @@ key BackSpace BackSpace BackSpace a b c
 shot initials >/dev/null
 
 # ---- the row half: roll, hold a die, roll again, score -----------------------
+# The top slot (where a row rolls) is still in two shots half a second apart.
+row_at_rest() {
+  local i a b d
+  a=$(shot rolling-a)
+  for ((i = 0; i < 60; i++)); do
+    sleep 0.5
+    b=$(shot rolling-b)
+    d=$(pixels diff "$a" "$b" "$(screen_x 275)" "$(screen_y 145)" "$(screen_x 525)" "$(screen_y 200)" 24)
+    at_least 0.001 "$d" && return 0
+    mv "$b" "$a"
+  done
+  fail "the row did not come to rest"
+}
 roll() {
   key Return
-  sleep 3.5
+  sleep 1
+  row_at_rest
 }
-score_cell() { # x y name
-  local before after
+score_cell() { # x y name: the cell's own box shows the score
+  local before after d
   before=$(shot "before-$3")
   click_logical "$1" "$2"
   sleep 1.5
   after=$(shot "after-$3")
-  changed "$before" "$after" 0.001 "scoring $3 changed nothing"
+  d=$(pixels diff "$before" "$after" "$(screen_x $(($1 - 60)))" "$(screen_y $(($2 - 25)))" \
+    "$(screen_x $(($1 + 60)))" "$(screen_y $(($2 + 10)))" 24)
+  at_least "$d" 0.02 || fail "scoring $3 changed nothing in its cell ($d)"
 }
 roll
 shot row1-rolled >/dev/null

@@ -272,6 +272,10 @@ TEST_F(MessageLoopTest, AMessageEndsTheWaitAtOnceAndTheFrameStillWaitsItsTurn)
     UnregisterClassA("KestrovaWakeTest", GetModuleHandleA(nullptr));
 
     ASSERT_NE(wake.taken.QuadPart, 0) << "the message was not taken";
+    // On a busy machine the posting thread may only run once the wait is
+    // over; then there was no wait for the message to end.
+    if (Seconds(wake.frameBefore, wake.posted) > 0.008)
+        GTEST_SKIP() << "the message came after the wait";
     const double latency = Seconds(wake.posted, wake.taken);
     // A wait that slept through would take most of a period (about 14 ms);
     // the margins leave room for a loaded machine.
