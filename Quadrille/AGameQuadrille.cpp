@@ -63,8 +63,6 @@ QuadrilleAssets assets = {};
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kRowY = 401;
-const int kHintShown = 102;
-const int kHintHidden = 51;
 
 COptions* Options()
 {
@@ -114,9 +112,8 @@ bool Overlaps(const CRect& a, const CRect& b)
 }
 } // namespace
 
-AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0, 1, 0, 1)
+AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
-    kind = SceneKindGame;
     for (auto& row : pDice)
         for (ADice*& die : row)
             die = nullptr;
@@ -127,20 +124,13 @@ AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGame(owner, 
     selectedDie = nullptr;
     locatedRow = locatedCol = -1;
     rerollCount = 0;
-    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
-    bFirstMoveDone = bStartCounted = 0;
-    bOptionsRequested = bStatsRequested = bHelpRequested = 0;
-    bAboutShown = 0;
-    bGestureFirst = bGestureSecond = 0;
     bBuilt = 0;
     pRoll = pOptions = pNew = pStats = pHelp = pExit = pSecondHalfToggle = nullptr;
     for (CActorButton*& marker : pLineMarker)
         marker = nullptr;
-    pasBackground = pasTitle = pasTopFrame = pasAbout = pasRollButShadow = nullptr;
-    pasMsgTop = pasMsgBottom = pasSecHalfHelp = pasInitEditBoxBkgnd = nullptr;
-    pInitials = nullptr;
+    pasBackground = pasTitle = pasTopFrame = pasRollButShadow = nullptr;
+    pasMsgTop = pasMsgBottom = pasSecHalfHelp = nullptr;
     pStatus = nullptr;
-    pSceneResetConfirm = pSceneQuitConfirm = pSceneHiddenPicture = nullptr;
     hintPicture = -1;
 }
 
@@ -200,6 +190,7 @@ int AGameQuadrille::LoadAssets()
     for (CSprite*& hint : a.hints)
         hint = LoadSprite(file, 1);
     a.initialsFont = LoadFont('0', file, 1, 1);
+    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
 
     if (result == 0 && (ADice::LoadDiceAssets(file) != 0 || AStatusQuadrille::LoadStatusAssets(file) != 0))
         result = 18;
@@ -251,22 +242,8 @@ void AGameQuadrille::PlayClickSound()
 
 int AGameQuadrille::Enter()
 {
-    ready = 0;
-    Suspend(0);
-    BuildGame();
-    Resume();
-    TakeSnapshot();
-    ready = 1;
-    DrawAllScenes();
     current = this;
-    const COptions* options = Options();
-    const int sfx = options ? options->SFX : 100;
-    const int music = options ? options->Music : 100;
-    SetSoundVolume(sfx > 0 ? sfx * 0.01f : 0.0f);
-    if (screen)
-        screen->SetMusicVolume(music > 0 ? music * 0.01f : 0.0f);
-    NewGame(GetCurrentGameNumber());
-    return 0;
+    return EnterGame();
 }
 
 void AGameQuadrille::BuildGame()
@@ -306,14 +283,7 @@ void AGameQuadrille::BuildGame()
     pasSecHalfHelp = new CActorSprite(this, CFix(222), CFix(439), CFix(150), a.hints[PictureSecondHalfHelp], 0);
     pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.initialsBackground, 0);
 
-    static char empty[] = "";
-    CLabelText caption = {empty, 8, 2, 0, a.initialsFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, KeyInitials, 1, 0, 0, 0};
-    pInitials = new CEditBox(this, CFix(342), CFix(259), CFix(300), &caption, &style);
-    pInitials->SetMaxLength(7);
-    COptions* options = Options();
-    pInitials->SetText(options ? options->GetInitials() : "???", 1);
-    pInitials->SetReadOnly(1);
+    MakeInitialsBox(342, 259, 300, a.initialsFont, kYellow);
 
     pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), a.hints[PictureTopFrame], 0);
     pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
@@ -350,26 +320,13 @@ int AGameQuadrille::NewGame(int gameNumber)
     ClearGameOver();
     if (!bFirstMoveDone)
         BeginIntro();
-    const COptions* options = Options();
-    if (screen)
-    {
-        screen->StopMusic();
-        if (CFileMM* file = screen->assetFiles[0])
-        {
-            file->SeekEntry(26);
-            screen->LoadMusic(file);
-        }
-        const int music = options ? options->Music : 100;
-        screen->SetMusicVolume(music > 0 ? music * 0.01f : 0.0f);
-    }
+    StartMusic(26);
     savedRollCount = 0;
     phase = 0;
     selectedLine = savedLine = -1;
     endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
     bStartCounted = 0;
     selectedDie = nullptr;
-    if (screen)
-        screen->PlayMusic(1);
     bBuilt = 1;
 
     ResetRollControls();
@@ -406,11 +363,6 @@ void AGameQuadrille::ResetRollControls()
     ReleaseLineMarkers();
     for (CActorButton* marker : pLineMarker)
         HideActor(marker);
-}
-
-int AGameQuadrille::IsGameRunning()
-{
-    return bStartCounted && !gameOver ? 1 : 0;
 }
 
 void AGameQuadrille::GameWon(int)
@@ -493,13 +445,7 @@ void AGameQuadrille::Tick()
         return;
     if (!suspended)
     {
-        // The intro: three seconds after the fade-in the table opens.
-        if (IsFadeInDone() && introCountdown > 0 && !bFirstMoveDone)
-        {
-            introCountdown -= sceneDt;
-            if (introCountdown <= 0)
-                EndOfIntro();
-        }
+        TickIntro();
 
         const int busy = IsCurrentRowRolling() || IsCurrentRowFalling();
         int allHeld = phase < RowPhases;
@@ -534,85 +480,39 @@ void AGameQuadrille::Tick()
             pasRollButShadow->Hide();
     }
 
-    if (!bAboutShown && IsFadeInDone())
-    {
-        bAboutShown = 1;
-        ShowActor(pasAbout);
-        PlayOnce(assets.jingle);
-    }
-
-    if (!IsFadeOutDone())
-        return;
-    if (bOptionsRequested)
-    {
-        bOptionsRequested = 0;
-        Suspend(0);
-        OpenChildScene(new (std::nothrow) ASceneOptions(screen, this, originX, originY));
-        optionsOpen = 1;
-    }
-    else if (bStatsRequested)
-    {
-        bStatsRequested = 0;
-        Suspend(0);
-        OpenChildScene(new (std::nothrow) ASceneStats(screen, this, originX, originY));
-        statsOpen = 1;
-    }
-    else if (bHelpRequested)
-    {
-        bHelpRequested = 0;
-        Suspend(0);
-        OpenChildScene(new (std::nothrow) ASceneHelp(screen, originX, originY));
-    }
-    else if (!suspended && screen && !screen->endPending)
-    {
-        screen->EndScene(this, SceneResultDone, 1);
-    }
+    TickAbout(assets.jingle);
+    TickFadeOut();
 }
 
-void AGameQuadrille::EndOfIntro()
+void AGameQuadrille::OnIntroEnded()
 {
-    Resume();
-    HideActor(pasAbout);
     HideActor(pasTitle);
     ShowActor(pRoll);
     ShowActor(pasRollButShadow);
-    ShowActor(pasInitEditBoxBkgnd);
-    if (pInitials)
-    {
-        pInitials->SetReadOnly(0);
-        pInitials->Show();
-    }
-    const int hints = ShowHintsMode();
-    if (hints != 0 && pasMsgBottom)
-    {
-        pasMsgBottom->Show();
-        if (hints == 2)
-            pasMsgBottom->Blink(3, kHintShown, kHintHidden);
-    }
-    if (intro)
-    {
-        if (pStatus)
-            pStatus->HideGameNumber();
-        EndIntro();
-    }
+    ShowHint(pasMsgBottom, 3);
 }
 
-void AGameQuadrille::OpenChildScene(CScene* child)
+CScene* AGameQuadrille::CreateOptionsScene()
 {
-    if (!child)
-        return;
-    child->LoadAssets();
-    child->Enter();
+    return new (std::nothrow) ASceneOptions(screen, this, originX, originY);
+}
+
+CScene* AGameQuadrille::CreateStatsScene()
+{
+    return new (std::nothrow) ASceneStats(screen, this, originX, originY);
+}
+
+CScene* AGameQuadrille::CreateHelpScene()
+{
+    return new (std::nothrow) ASceneHelp(screen, originX, originY);
+}
+
+void AGameQuadrille::StopDieSounds()
+{
     ADice::StopSounds();
 }
 
 // ---- hints ------------------------------------------------------------------------
-
-int AGameQuadrille::ShowHintsMode() const
-{
-    const COptions* options = GetAppOptions();
-    return options ? options->ShowHints : 1;
-}
 
 void AGameQuadrille::ShowHintPicture(int picture, int x)
 {
@@ -623,20 +523,9 @@ void AGameQuadrille::ShowHintPicture(int picture, int x)
     pasMsgBottom->MoveToXY(CFix(x), CFix(kRowY));
 }
 
-void AGameQuadrille::ShowHint(int blinkTimes)
-{
-    const int hints = ShowHintsMode();
-    if (!pasMsgBottom || hints == 0)
-        return;
-    pasMsgBottom->Show();
-    if (hints == 2 && blinkTimes > 0)
-        pasMsgBottom->Blink(blinkTimes, kHintShown, kHintHidden);
-}
-
 void AGameQuadrille::HintBlinkOnError()
 {
-    if (ShowHintsMode() == 2 && pasMsgBottom && !pasMsgBottom->IsHidden())
-        pasMsgBottom->Blink(2, kHintShown, kHintHidden);
+    BlinkHintOnError(pasMsgBottom);
 }
 
 void AGameQuadrille::UpdateHintMessage()
@@ -652,7 +541,7 @@ void AGameQuadrille::UpdateHintMessage()
         if (hint.picture == hintPicture)
             return;
         ShowHintPicture(hint.picture, hint.x);
-        ShowHint(hint.picture == HintTwoRolls ? 0 : 2);
+        ShowHint(pasMsgBottom, hint.picture == HintTwoRolls ? 0 : 2);
         return;
     }
     const Hint hint = LineHint(phase, AnyDieMovable());
@@ -660,7 +549,7 @@ void AGameQuadrille::UpdateHintMessage()
         return;
     ShowHintPicture(hint.picture, hint.x);
     if (hint.picture == HintNoMoves)
-        ShowHint(2);
+        ShowHint(pasMsgBottom, 2);
 }
 
 int AGameQuadrille::AnyDieMovable()
@@ -742,22 +631,9 @@ int AGameQuadrille::IsCurrentRowLanded()
 
 // ---- rolling ----------------------------------------------------------------------
 
-void AGameQuadrille::SaveInitials()
-{
-    COptions* options = Options();
-    if (options && pInitials && !pInitials->IsHidden())
-        options->SetInitials(pInitials->GetText());
-}
-
 void AGameQuadrille::RollRow()
 {
-    if (!bFirstMoveDone)
-    {
-        HideActor(pasInitEditBoxBkgnd);
-        SaveInitials();
-        HideActor(pInitials);
-        bFirstMoveDone = 1;
-    }
+    CloseInitials();
     if (!bStartCounted)
     {
         ASceneStats::CountGameStarted();
@@ -822,7 +698,7 @@ void AGameQuadrille::ScoreLine(int cell)
         if (!gameOver)
         {
             ADice::PlayDiceSound(ADice::SoundError);
-            ShowHint(2);
+            ShowHint(pasMsgBottom, 2);
         }
         return;
     }
@@ -875,7 +751,7 @@ void AGameQuadrille::ScoreLine(int cell)
         {
             pSecondHalfToggle->Show();
             if (ShowHintsMode() == 2)
-                pSecondHalfToggle->Blink(2, kHintShown, kHintHidden);
+                pSecondHalfToggle->Blink(2, HintShownTicks, HintHiddenTicks);
         }
     }
     else
@@ -932,7 +808,7 @@ void AGameQuadrille::UndoLastScore()
         {
             pSecondHalfToggle->Show();
             if (ShowHintsMode() == 2)
-                pSecondHalfToggle->Blink(2, kHintShown, kHintHidden);
+                pSecondHalfToggle->Blink(2, HintShownTicks, HintHiddenTicks);
         }
         ReleaseLineMarkers();
         for (auto& row : pDice)
@@ -1161,34 +1037,6 @@ void AGameQuadrille::RightClickDie(ADice* die, int locateOnly)
 
 // ---- commands ---------------------------------------------------------------------
 
-void AGameQuadrille::RequestChildScene(int* flag)
-{
-    if (screen)
-        screen->StopMusic();
-    FadeOut(1, 0);
-    *flag = 1;
-}
-
-void AGameQuadrille::RequestOptionsScene()
-{
-    RequestChildScene(&bOptionsRequested);
-}
-
-void AGameQuadrille::RequestStatsScene()
-{
-    RequestChildScene(&bStatsRequested);
-}
-
-void AGameQuadrille::RequestHelpScene()
-{
-    RequestChildScene(&bHelpRequested);
-}
-
-int AGameQuadrille::IsFading()
-{
-    return !IsFadeInDone() || IsLeaving();
-}
-
 int AGameQuadrille::OnKeyUp(int key)
 {
     switch (key)
@@ -1237,30 +1085,16 @@ int AGameQuadrille::OnKeyUp(int key)
             return 1;
         RequestHelpScene();
         return 1;
-    case KeyGestureFirst:
-        bGestureFirst = 1;
-        return 1;
-    case KeyGestureSecond:
-        bGestureSecond = 1;
-        return 1;
-    case KeyGestureOpen:
-        if (bGestureFirst && bGestureSecond && leftDown && !overlay1Shown && !overlay2Shown && !IsLeaving())
-            OpenHiddenPicture();
-        return 1;
     default:
+        HandleGestureKey(key, 1);
         return 1;
     }
 }
 
 int AGameQuadrille::OnKeyDown(int key)
 {
-    if (!bFirstMoveDone && pInitials)
-    {
-        const bool editKey = key == 8 || key == 35 || key == 36 || key == 37 || key == 39 || key == 46 ||
-                             key == 102 || (key >= 'A' && key <= 'Z');
-        if (editKey && pInitials->HandleKey(key))
-            return 1;
-    }
+    if (HandleInitialsKey(key))
+        return 1;
     if (key >= FirstCell && key <= LastCell)
     {
         if (pStatus && !IsLeaving() && !IsCurrentRowFalling() && !IsCurrentRowRolling() &&
@@ -1285,13 +1119,9 @@ int AGameQuadrille::OnKeyDown(int key)
                                                                           : CActorButton::StatePressed);
         }
         return 1;
-    case KeyGestureFirst:
-        bGestureFirst = 1;
-        return 1;
-    case KeyGestureSecond:
-        bGestureSecond = 1;
-        return 1;
     default:
+        if (key != KeyGestureOpen && HandleGestureKey(key, 0))
+            return 1;
         break;
     }
     if (key >= KeyFirstLine && key < KeyFirstLine + Lines)
@@ -1311,84 +1141,4 @@ void AGameQuadrille::OnLeftDown(short px, short py)
         SetButtonState(pSecondHalfToggle, CActorButton::StateUp);
     }
     CGame::OnLeftDown(px, py);
-}
-
-// ---- dialogs ----------------------------------------------------------------------
-
-void AGameQuadrille::OpenConfirmDialog(int quit)
-{
-    if (screen)
-        screen->StopMusic();
-    ADice::StopSounds();
-    Suspend(0);
-    static char empty[] = "";
-    const CLabelText texts[3] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
-    const CLabelStyle style = {CLabelStyle::KindPush, KeyStats, 1, 0xFF7F0000u, 0, 0};
-    CSceneDialog* dialog = new (std::nothrow) CSceneDialog(screen, this, quit ? assets.quitPanel : assets.newPanel,
-                                                           assets.twoButtons, nullptr, texts, &style, 2, 400, 267, 0,
-                                                           0);
-    if (!dialog)
-    {
-        Resume();
-        return;
-    }
-    (quit ? pSceneQuitConfirm : pSceneResetConfirm) = dialog;
-    dialog->LoadAssets();
-    dialog->Enter();
-    PlayClickSound();
-}
-
-void AGameQuadrille::OpenHiddenPicture()
-{
-    if (screen)
-        screen->StopMusic();
-    Suspend(0);
-    static char empty[] = "";
-    const CLabelText texts[2] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
-    const CLabelStyle style = {CLabelStyle::KindPush, KeyStats, 1, 0xFF7F0000u, 0, 0};
-    pSceneHiddenPicture = new (std::nothrow) CSceneDialog(screen, this, assets.hiddenPanel, assets.oneButton, nullptr,
-                                                          texts, &style, 1, 401, 267, 0, 0);
-    if (!pSceneHiddenPicture)
-    {
-        Resume();
-        return;
-    }
-    pSceneHiddenPicture->LoadAssets();
-    pSceneHiddenPicture->Enter();
-    PlayClickSound();
-}
-
-void AGameQuadrille::OnDialogAnswer(CScene* dialog, int answer)
-{
-    if (screen)
-        screen->EndScene(dialog, answer, 1);
-}
-
-void AGameQuadrille::OnChildClosed(CScene* child, int result)
-{
-    if (child == pSceneQuitConfirm)
-    {
-        pSceneQuitConfirm = nullptr;
-        if (result == 1)
-            FadeOut(1, 0);
-        else if (!gameOver && screen)
-            screen->PlayMusic(1);
-    }
-    else if (child == pSceneResetConfirm)
-    {
-        pSceneResetConfirm = nullptr;
-        if (result == 1)
-            NewGame(1);
-        else if (screen)
-            screen->PlayMusic(1);
-    }
-    else if (child == pSceneHiddenPicture)
-    {
-        pSceneHiddenPicture = nullptr;
-        if (screen)
-            screen->PlayMusic(1);
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGame.h"
+#include "CGameFlow.h"
 
 class ADice;
 class AStatusQuadrille;
@@ -19,7 +19,7 @@ class CSpriteArray;
 // lines of the finished grid are improved by swaps and scored. The scene
 // runs the phases and routes the commands; the rules live in
 // QuadrilleRules.
-class AGameQuadrille : public CGame
+class AGameQuadrille : public CGameFlow
 {
 public:
     enum
@@ -32,27 +32,19 @@ public:
         KeyBackspace = 8,
         KeyTab = 9,
         KeyRoll = 13,
-        KeyExit = 27,
         KeyStats = 48,
         KeyFirstLine = 49, // '1'..'7': the line markers
         KeyUndo = 85,      // 'U'
         KeySecondHalfHelp = 109,
         KeyNew = 110,
         KeyOptions = 111,
-        KeyHelp = 112,
-        KeyInitials = 122,
-        // The hidden picture: two keys arm it, the third opens it.
-        KeyGestureFirst = 75,  // 'K'
-        KeyGestureSecond = 81, // 'Q'
-        KeyGestureOpen = 86    // 'V'
+        KeyHelp = 112
     };
 
     AGameQuadrille(CScreen* screen, CFix originX, CFix originY);
     ~AGameQuadrille() override;
 
     void OnLeftDown(short px, short py) override;
-    void OnDialogAnswer(CScene* dialog, int answer) override;
-    void OnChildClosed(CScene* child, int result) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     int LoadAssets() override;
@@ -65,7 +57,6 @@ public:
     void ApplyOptions() override;
     void GameOver() override;
     void PlayClickSound() override;
-    int IsGameRunning() override;
 
     // The game being played and its panel, for the dice and the cells.
     static AGameQuadrille* Current() { return current; }
@@ -101,9 +92,6 @@ public:
     void FixScoredLines();
     void SwapWithSelected(int col);
     void ResetRollControls();
-    void RequestOptionsScene();
-    void RequestStatsScene();
-    void RequestHelpScene();
 
     // Game state.
     ADice* pDice[Rows][Cols];
@@ -117,18 +105,6 @@ public:
     int locatedRow;
     int locatedCol;
     int rerollCount;
-    int endMessageKind;
-    int bRecordAll;
-    int bRecordPlayer;
-    int bRecordTopTen;
-    int bFirstMoveDone;
-    int bStartCounted;
-    int bOptionsRequested;
-    int bStatsRequested;
-    int bHelpRequested;
-    int bAboutShown;
-    int bGestureFirst;
-    int bGestureSecond;
     int bBuilt;
     int hintPicture;
 
@@ -143,43 +119,31 @@ public:
     CActorSprite* pasBackground;
     CActorSprite* pasTitle;
     CActorSprite* pasTopFrame;
-    CActorSprite* pasAbout;
     CActorSprite* pasRollButShadow;
     CActorSprite* pasMsgTop;
     CActorSprite* pasMsgBottom;
     CActorSprite* pasSecHalfHelp;
-    CActorSprite* pasInitEditBoxBkgnd;
-    CEditBox* pInitials;
     AStatusQuadrille* pStatus;
 
-    // Dialogs and child scenes: the screen deletes them.
-    CSceneDialog* pSceneResetConfirm;
-    CSceneDialog* pSceneQuitConfirm;
-    CSceneDialog* pSceneHiddenPicture;
+protected:
+    CScene* CreateOptionsScene() override;
+    CScene* CreateStatsScene() override;
+    CScene* CreateHelpScene() override;
+    void OnIntroEnded() override;
+    void StopDieSounds() override;
+    void BuildGame() override;
 
 private:
-    void BuildGame();
-    void EndOfIntro();
-    // A fade runs or the scene is leaving: no child scene may open now.
-    int IsFading();
     void ShowHintPicture(int picture, int x);
-    void ShowHint(int blinkTimes);
     void ScoreLine(int cell);
     void UndoLastScore();
     void ChooseLine(int line);
     void SelectNextLine();
     void ReleaseLineMarkers();
     void HideAllHoldMarkers();
-    void SaveInitials();
-    void OpenConfirmDialog(int quit);
-    void OpenHiddenPicture();
-    void OpenChildScene(CScene* child);
-    // Stops the music and fades out; the child opens once the fade is over.
-    void RequestChildScene(int* flag);
     int AnyDieOfRow(int (*test)(const ADice*));
     int AnyDieMovable();
     int LineMarkerVisible(int line) const;
-    int ShowHintsMode() const;
     // The lines of the grid that are scored (their markers hidden).
     void ScoredLines(int out[Lines]) const;
 
