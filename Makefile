@@ -1,9 +1,9 @@
 # Kestrova: `make run` builds and starts the game, `make test` builds and runs every test,
-# `make bench` builds and runs the benchmark.
+# `make bench` builds and runs the benchmark, `make soak` runs the input soak for 30 minutes.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench soak clean
 
 all: build
 
@@ -26,6 +26,13 @@ bench: deps $(BUILD)/CMakeCache.txt
 	env -u DISPLAY KESTROVA_AUDIO=null KESTROVA_BUILD_DIR=$(CURDIR)/$(BUILD) \
 		KESTROVA_WINEPREFIX=$(CURDIR)/$(BUILD)/bench/wineprefix \
 		$(CURDIR)/tools/winenv python3 $(CURDIR)/tools/bench/bench.py $(CURDIR)/$(BUILD)
+
+# The soak of `make test`, longer; SOAK_SEED replays a run.
+SOAK_SECONDS ?= 1800
+soak: build
+	cd $(BUILD)/bin && KESTROVA_AUDIO=null KESTROVA_BUILD_DIR=$(CURDIR)/$(BUILD) \
+		KESTROVA_SOAK_SECONDS=$(SOAK_SECONDS) $(if $(SOAK_SEED),KESTROVA_SOAK_SEED=$(SOAK_SEED)) \
+		$(CURDIR)/tools/winenv wine ./tests_soak.exe
 
 run: build
 	@bash tools/run-game.sh $(BUILD)

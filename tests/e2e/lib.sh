@@ -51,7 +51,8 @@ e2e_wintext() {
   [ -f "$exe" ] || fail "wintext.exe not built"
 }
 
-# e2e_begin BUILD_DIR [screen geometry]
+# e2e_begin BUILD_DIR [screen geometry]; a test that needs longer than
+# 280 s sets E2E_LIMIT (seconds, below the ctest limit of 600) first.
 e2e_begin() {
   E2E_BUILD=$(cd "${1:?build directory}" && pwd)
   local screen=${2:-1024x768x24}
@@ -72,7 +73,7 @@ e2e_begin() {
     done
     env -u DISPLAY -u KESTROVA_WINENV -u WINEPREFIX KESTROVA_E2E_INNER=1 KESTROVA_E2E_TMP="$tmp" \
       KESTROVA_WINEPREFIX="$tmp/prefix" KESTROVA_SCREEN="$screen" KESTROVA_AUDIO=null \
-      KESTROVA_BUILD_DIR="$E2E_BUILD" timeout 280 "$E2E_ROOT/tools/winenv" bash "$0" "$E2E_BUILD"
+      KESTROVA_BUILD_DIR="$E2E_BUILD" timeout "${E2E_LIMIT:-280}" "$E2E_ROOT/tools/winenv" bash "$0" "$E2E_BUILD"
     rc=$?
     [ $rc -eq 0 ] && log "PASS $(basename "$0")"
     exit $rc

@@ -4,6 +4,7 @@
 # scored by clicks with one undo; the game's statistics in the registry;
 # the quit dialog No, then Yes back to the menu.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/quadrille_play.sh"
 e2e_begin "$@"
 
 GAME_KEY='HKLM\Software\Morvane\Quadrille\Config'
@@ -21,17 +22,6 @@ key a
 wait_title Quadrille 30 || fail "key A did not start Quadrille"
 read_client Quadrille
 shot intro >/dev/null
-# The intro ends with the initials box: its yellow "???" shows.
-wait_initials() {
-  local i f k
-  for ((i = 0; i < 80; i++)); do
-    f=$(shot table)
-    k=$(pixels share "$f" "$(screen_x 330)" "$(screen_y 240)" "$(screen_x 470)" "$(screen_y 280)" 255 255 0 80)
-    at_least "$k" 0.004 && return 0
-    sleep 0.5
-  done
-  return 1
-}
 wait_initials || fail "the initials box did not appear"
 table=$SHOTS/table.png
 changed "$menu" "$table" 0.3 "the game table is not shown"
@@ -39,34 +29,6 @@ key BackSpace BackSpace BackSpace a b c
 shot initials >/dev/null
 
 # ---- the row half: roll, hold a die, roll again, score -----------------------
-# The top slot (where a row rolls) is still in two shots half a second apart.
-row_at_rest() {
-  local i a b d
-  a=$(shot rolling-a)
-  for ((i = 0; i < 60; i++)); do
-    sleep 0.5
-    b=$(shot rolling-b)
-    d=$(pixels diff "$a" "$b" "$(screen_x 275)" "$(screen_y 145)" "$(screen_x 525)" "$(screen_y 200)" 24)
-    at_least 0.001 "$d" && return 0
-    mv "$b" "$a"
-  done
-  fail "the row did not come to rest"
-}
-roll() {
-  key Return
-  sleep 1
-  row_at_rest
-}
-score_cell() { # x y name: the cell's own box shows the score
-  local before after d
-  before=$(shot "before-$3")
-  click_logical "$1" "$2"
-  sleep 1.5
-  after=$(shot "after-$3")
-  d=$(pixels diff "$before" "$after" "$(screen_x $(($1 - 60)))" "$(screen_y $(($2 - 25)))" \
-    "$(screen_x $(($1 + 60)))" "$(screen_y $(($2 + 10)))" 24)
-  at_least "$d" 0.02 || fail "scoring $3 changed nothing in its cell ($d)"
-}
 roll
 shot row1-rolled >/dev/null
 click_logical 300 173 # hold the first die

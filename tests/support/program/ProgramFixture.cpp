@@ -49,18 +49,47 @@ void ProgramFixture::SetUp()
     ASceneMain::SetIntroPlayed(1);
 }
 
-void ProgramFixture::TearDown()
+void ProgramFixture::ShutDownProgram()
 {
-    DeleteKeys();
     HWND window = Screen() ? Screen()->GetHandle() : nullptr;
     delete app;
     app = nullptr;
-    // The program makes its window once a run; the next test makes it anew.
-    if (window)
+    // The program makes its window once a run; the next run makes it anew.
+    if (window && IsWindow(window))
         DestroyWindow(window);
     UnregisterClassA("Kestrova Window Class", GetModuleHandleA(nullptr));
     while (CScene* top = CScene::GetTop())
         delete top;
+}
+
+void ProgramFixture::RestartProgram()
+{
+    ShutDownProgram();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+    }
+    app = new ProgramApp();
+    // Windowed again: Xvfb has no full-screen mode to offer.
+    COptions::ResetRunWindowMode();
+    WriteDword("Fullscreen", 0, "Kestrova");
+    lastBox.clear();
+    ASSERT_EQ(1, app->Init()) << lastBox;
+    ASSERT_NE(nullptr, Screen());
+    for (int i = 0; i < 20; ++i)
+        Frame();
+}
+
+bool ProgramFixture::ProgramRunning() const
+{
+    AScreenKestrova* screen = Screen();
+    return screen && screen->scene && IsWindow(screen->GetHandle());
+}
+
+void ProgramFixture::TearDown()
+{
+    DeleteKeys();
+    ShutDownProgram();
     MMessageDialog::SetBoxFunction(nullptr);
     COptions::ResetRunWindowMode();
     ASceneMain::SetIntroPlayed(0);

@@ -45,6 +45,9 @@ protected:
     // Starts the program and enters a game from the menu by its key; the
     // scene is there when isGame holds for the screen's scene.
     void StartProgram(int menuKey, const std::function<bool(CScene*)>& isGame);
+    // Ends the running program (as TearDown does, keeping the registry)
+    // and starts it again to its menu; for a program that quit itself.
+    void RestartProgram();
     AScreenKestrova* Screen() const { return app ? app->GetScreen() : nullptr; }
     CScene* Scene() const;
     // One idle call with `ticks` more on the clock.
@@ -75,7 +78,14 @@ protected:
     static std::string LastMessageBox();
 
     const char* title;
+    // The program's window is still there and has a scene.
+    bool ProgramRunning() const;
     long long counter = 1000;
+
+private:
+    void ShutDownProgram();
+
+protected:
     ProgramApp* app = nullptr;
 };
 } // namespace programtest
