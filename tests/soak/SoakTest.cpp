@@ -13,6 +13,7 @@
 #include "CScene.h"
 #include "frontend/AGameTable.h"
 #include "frontend/ASceneMain.h"
+#include "MOpenDialog.h"
 #include "support/program/ProgramFixture.h"
 
 #include <windows.h>
@@ -74,6 +75,12 @@ private:
     HKEY key = nullptr;
 };
 
+// A file dialog would wait for a person: the soak cancels it.
+BOOL CancelFileDialog(OPENFILENAMEA*)
+{
+    return FALSE;
+}
+
 struct GameStats
 {
     const char* title;
@@ -122,6 +129,12 @@ class Soak : public programtest::ProgramFixture
 protected:
     Soak() : ProgramFixture("Snarl") {}
 
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        MOpenDialog::SetDialogFunction(&CancelFileDialog);
+    }
+
     void TearDown() override
     {
         // Every game's key, not only game 6's.
@@ -131,6 +144,7 @@ protected:
             RegDeleteKeyA(HKEY_LOCAL_MACHINE, ("Software\\" + app->company + "\\" + game.title).c_str());
         }
         ProgramFixture::TearDown();
+        MOpenDialog::SetDialogFunction(nullptr);
     }
 
     bool AtMenu() const { return dynamic_cast<ASceneMain*>(Scene()) != nullptr; }
