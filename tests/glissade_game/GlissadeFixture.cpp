@@ -114,7 +114,7 @@ bool IsDie(const Board& b, int r, int c)
     return piece != NoPiece && !IsBlocker(piece);
 }
 
-bool LineOfDice(const Board& b, int line[3][2])
+bool LineOfDice(const Board& b, int line[3])
 {
     for (int horizontal = 1; horizontal >= 0; --horizontal)
         for (int r = 0; r < Rows; ++r)
@@ -129,10 +129,7 @@ bool LineOfDice(const Board& b, int line[3][2])
                 if (!all)
                     continue;
                 for (int k = 0; k < 3; ++k)
-                {
-                    line[k][0] = horizontal ? r : r + k;
-                    line[k][1] = horizontal ? c + k : c;
-                }
+                    line[k] = b.cells.at[horizontal ? r : r + k][horizontal ? c + k : c];
                 return true;
             }
     return false;
@@ -145,7 +142,7 @@ struct Node
 };
 } // namespace
 
-bool GlissadeGame::FindLineUp(std::vector<Shift>* path, int line[3][2], int maxDepth)
+bool GlissadeGame::FindLineUp(std::vector<Shift>* path, int line[3], int maxDepth)
 {
     std::deque<Node> open;
     std::set<std::string> seen;
@@ -183,11 +180,35 @@ bool GlissadeGame::FindLineUp(std::vector<Shift>* path, int line[3][2], int maxD
     return false;
 }
 
-void GlissadeGame::MatchKinds(const int line[3][2])
+bool GlissadeGame::FindQuietShift(Shift* out)
 {
-    ADiceGlissade* first = Game()->BoardDie(line[0][0], line[0][1]);
+    const Board& now = Game()->GetBoard();
+    const int directions[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+        {
+            const int piece = now.cells.at[r][c];
+            if (piece == NoPiece || !IsMovable(now, piece))
+                continue;
+            for (const auto& d : directions)
+            {
+                Board next = now;
+                const int moved = d[1] ? ShiftRow(next, piece, d[1]) : ShiftColumn(next, piece, d[0]);
+                if (moved && !CheckTriples(next).found)
+                {
+                    *out = {r, c, d[0], d[1]};
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+void GlissadeGame::MatchKinds(const int line[3])
+{
+    ADiceGlissade* first = Game()->PieceDie(line[0]);
     for (int k = 1; k < 3; ++k)
-        Game()->BoardDie(line[k][0], line[k][1])->SetKind(first->State().kind, 0);
+        Game()->PieceDie(line[k])->SetKind(first->State().kind, 0);
 }
 
 bool GlissadeGame::TakeTriple()
@@ -196,7 +217,7 @@ bool GlissadeGame::TakeTriple()
     AGameGlissade* game = Game();
     const int taken = TriplesTaken();
     std::vector<Shift> path;
-    int line[3][2];
+    int line[3];
     if (!FindLineUp(&path, line))
         return false;
     MatchKinds(line);

@@ -51,11 +51,13 @@ protected:
     int CellY(int row) const { return GlissadeRules::CellY(row); }
 
     // The shortest run of shifts after which three dice (no blocker) stand
-    // in a line; false when none is found within maxDepth shifts.
-    bool FindLineUp(std::vector<Shift>* path, int line[3][2], int maxDepth = 5);
-    // Gives the dice of the three cells the kind of the first, so they form
-    // a triple of one suit once they are in line and at rest.
-    void MatchKinds(const int line[3][2]);
+    // in a line, and those dice; false when none is found within maxDepth.
+    bool FindLineUp(std::vector<Shift>* path, int line[3], int maxDepth = 5);
+    // Gives the three dice the kind of the first, so they form a triple of
+    // one suit once they are in line and at rest.
+    void MatchKinds(const int line[3]);
+    // A one-cell shift after which no triple stands on the board.
+    bool FindQuietShift(Shift* out);
     // Lines up and takes one more triple by drags; false when it cannot.
     bool TakeTriple();
 };
