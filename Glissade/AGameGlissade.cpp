@@ -210,8 +210,10 @@ int AGameGlissade::LoadAssets()
     a.initialsBackground = LoadSprite(file, 1);
     a.hints[HintFirstGo] = LoadSprite(file, 1);
     a.hints[HintNewDeal] = LoadSprite(file, 1);
+    // A plain surface is copied into the back buffer before the sprite batch
+    // draws the table over it, so the hint goes on as a texture.
     file->SeekEntry(112);
-    a.hints[HintAfterDeal] = LoadSprite(file, 0);
+    a.hints[HintAfterDeal] = LoadSprite(file, 1);
     file->SeekEntry(56);
     for (CSprite*& end : a.ends)
         end = LoadSprite(file, 1);
