@@ -1,6 +1,8 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Glissade/AGameGlissade.h"
+#include "Glissade/AOptionsGlissade.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
 
@@ -19,10 +21,20 @@ CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
     return new (std::nothrow) AGameQuadrille(screen, originX, originY);
 }
 
+COptions* MakeGlissadeOptions()
+{
+    return new (std::nothrow) AOptionsGlissade();
+}
+
+CScene* MakeGlissade(CScreen* screen, CFix originX, CFix originY, int)
+{
+    return new (std::nothrow) AGameGlissade(screen, originX, originY);
+}
+
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
     {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
-    {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
+    {"Glissade", MakeGlissadeOptions, MakeGlissade, nullptr}, {"Snarl", nullptr, nullptr, nullptr},
 };
 
 AGameTable::Entry* Row(int game)

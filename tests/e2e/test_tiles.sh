@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The keys A to F and clicks on the six tiles start the switch to games 1
-# to 6: a built game takes the window title of its own; a tile whose game
-# is not built yet changes nothing on screen, and the menu goes on working.
+# to 6: a built game takes the window title of its own and its quit dialog
+# leads back to the menu; a tile whose game is not built yet changes nothing
+# on screen, and the menu goes on working.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
 # The games that exist in the program; each game adds its number.
-BUILT_GAMES="1"
+BUILT_GAMES="1 5"
 TITLES=(Quadrille Nonesuch Plummet Crevasse Glissade Snarl)
 KEYS=(a b c d e f)
 # A point inside each tile rectangle.
@@ -39,10 +40,20 @@ for i in 0 1 2 3 4 5; do
     log "game $game by $how: window title '$title'"
     if [[ " $BUILT_GAMES " == *" $game "* ]]; then
       [ "$title" = "${TITLES[$i]}" ] || fail "game $game did not start"
-      # Leave the game by ending the program.
-      win_text "${TITLES[$i]}" close >/dev/null
-      wait_exit "$GAME_PID" 20 || true
-      running=0
+      # Back to the menu by the quit dialog, once the intro lets Esc ask.
+      back=0
+      for try in 1 2 3 4 5 6 7 8; do
+        sleep 2
+        key Escape
+        sleep 1
+        key y
+        if wait_title Kestrova 15; then
+          back=1
+          break
+        fi
+      done
+      [ $back = 1 ] || fail "game $game did not go back to the menu"
+      menu=$(wait_still "menu-after-$game-$how" 30)
     else
       [ "$title" = Kestrova ] || fail "the window title became '$title'"
       # shellcheck disable=SC2046
