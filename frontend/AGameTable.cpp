@@ -1,6 +1,8 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Crevasse/AGameCrevasse.h"
+#include "Crevasse/AOptionsCrevasse.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
 
@@ -19,9 +21,19 @@ CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
     return new (std::nothrow) AGameQuadrille(screen, originX, originY);
 }
 
+COptions* MakeCrevasseOptions()
+{
+    return new (std::nothrow) AOptionsCrevasse();
+}
+
+CScene* MakeCrevasse(CScreen* screen, CFix originX, CFix originY, int)
+{
+    return new (std::nothrow) AGameCrevasse(screen, originX, originY);
+}
+
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
-    {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
+    {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", MakeCrevasseOptions, MakeCrevasse, nullptr},
     {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
 };
 
