@@ -234,8 +234,8 @@ int AGameCrevasse::FreeAssets()
 
 void AGameCrevasse::SetSoundVolume(float volume)
 {
-    if (volume < 0.0f)
-        volume = 0.0f;
+    // The stored volumes are not limited: keep the sounds within full scale.
+    volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
     const CrevasseAssets& a = assets;
     for (BSound* sound : {a.jingle, a.click, a.undo, a.bandSounds[0], a.bandSounds[1], a.bandSounds[2],
                           a.bandSounds[3], a.bandSounds[4], a.recordSound, a.plainSound})
