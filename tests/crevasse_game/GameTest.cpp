@@ -377,10 +377,12 @@ TEST_P(CrevasseFade, NoDialogNorMoveWhileTheSceneFadesOut)
         if (d->bInReserve)
             die = d;
     ClickDie(die);
-    for (int key : {VK_ESCAPE, VK_F9, VK_F8, VK_RETURN, VK_F6, int('N'), int('P')})
+    for (int key : {VK_ESCAPE, VK_F9, VK_F8, VK_RETURN, VK_F6, int('O'), int('P')})
+    {
         Key(key);
-    EXPECT_EQ(nullptr, game->pSceneQuitConfirm);
-    EXPECT_EQ(nullptr, game->pSceneResetConfirm);
+        EXPECT_EQ(nullptr, game->pSceneQuitConfirm) << key;
+        EXPECT_EQ(nullptr, game->pSceneResetConfirm) << key;
+    }
     EXPECT_EQ(drops, game->iDropCount);
     EXPECT_FALSE(die->bMoving);
     // The fade ends in the scene it was for.
