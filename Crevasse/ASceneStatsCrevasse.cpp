@@ -1,5 +1,6 @@
 #include "ASceneStatsCrevasse.h"
 
+#include "CStatsRegistryConfig.h"
 #include "Nonesuch/ASceneStatsNonesuch.h"
 
 namespace
@@ -43,4 +44,17 @@ void ASceneStatsCrevasse::CountGameStarted()
 void ASceneStatsCrevasse::RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer)
 {
     CrevasseStore().RecordGameEnd(score, won, rankAll, rankPlayer);
+}
+
+void ASceneStatsCrevasse::MoveGameStart(const char* from, const char* to)
+{
+    const CStatsPolicy policy = CStatsPolicy::Crevasse();
+    CStatsRegistry& registry = CStatsRegistryConfig::Program();
+    char name[CStatsStore::NameSize];
+    CStatsStore(policy, registry, from, 0).CounterName(name, policy.started, CStatsStore::ScopePlayer);
+    const int left = registry.ReadDword(name, 0);
+    registry.WriteDword(name, left > 0 ? left - 1 : 0);
+    CStatsStore(policy, registry, to, 0).CounterName(name, policy.started, CStatsStore::ScopePlayer);
+    const int arrived = registry.ReadDword(name, 0);
+    registry.WriteDword(name, arrived > 0 ? arrived + 1 : 1);
 }

@@ -13,6 +13,9 @@ public:
     static void CountGameStarted();
     // A won game also counts in "GamesWon". Ranks 0-9 in the top tens, or -1.
     static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
+    // A game counted as started under one player's initials goes to
+    // another's: the two players' started counts, not all players'.
+    static void MoveGameStart(const char* from, const char* to);
 
     static const Layout& CrevasseLayout();
 };

@@ -1,6 +1,8 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Crevasse/AGameCrevasse.h"
+#include "Crevasse/AOptionsCrevasse.h"
 #include "Glissade/AGameGlissade.h"
 #include "Glissade/AOptionsGlissade.h"
 #include "Quadrille/AGameQuadrille.h"
@@ -8,33 +10,25 @@
 
 #include <new>
 
-// Each game fills in its row when it is built.
 namespace
 {
-COptions* MakeQuadrilleOptions()
+template <class Options> COptions* MakeOptionsOf()
 {
-    return new (std::nothrow) AOptionsQuadrille();
+    return new (std::nothrow) Options();
 }
 
-CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
+template <class Game> CScene* MakeGameOf(CScreen* screen, CFix originX, CFix originY, int)
 {
-    return new (std::nothrow) AGameQuadrille(screen, originX, originY);
-}
-
-COptions* MakeGlissadeOptions()
-{
-    return new (std::nothrow) AOptionsGlissade();
-}
-
-CScene* MakeGlissade(CScreen* screen, CFix originX, CFix originY, int)
-{
-    return new (std::nothrow) AGameGlissade(screen, originX, originY);
+    return new (std::nothrow) Game(screen, originX, originY);
 }
 
 AGameTable::Entry table[GameTitleCount] = {
-    {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
-    {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
-    {"Glissade", MakeGlissadeOptions, MakeGlissade, nullptr}, {"Snarl", nullptr, nullptr, nullptr},
+    {"Quadrille", MakeOptionsOf<AOptionsQuadrille>, MakeGameOf<AGameQuadrille>, nullptr},
+    {"Nonesuch", nullptr, nullptr, nullptr},
+    {"Plummet", nullptr, nullptr, nullptr},
+    {"Crevasse", MakeOptionsOf<AOptionsCrevasse>, MakeGameOf<AGameCrevasse>, nullptr},
+    {"Glissade", MakeOptionsOf<AOptionsGlissade>, MakeGameOf<AGameGlissade>, nullptr},
+    {"Snarl", nullptr, nullptr, nullptr},
 };
 
 AGameTable::Entry* Row(int game)

@@ -1,0 +1,829 @@
+#include "AGameCrevasse.h"
+
+#include "ADiceCrevasse.h"
+#include "ASceneHelpCrevasse.h"
+#include "ASceneOptionsCrevasse.h"
+#include "ASceneStatsCrevasse.h"
+#include "AStatusCrevasse.h"
+#include "BSound.h"
+#include "CActorButton.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CFileMM.h"
+#include "CFont.h"
+#include "COptions.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
+#include "Random.h"
+#include "frontend/AFrontendControls.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+using Rules = CrevasseRules;
+
+AGameCrevasse* AGameCrevasse::current = nullptr;
+
+namespace
+{
+// The game's pictures, sounds and font, shared by every instance.
+struct CrevasseAssets
+{
+    CSprite* background;
+    BSound* jingle;
+    BSound* click;
+    BSound* undo;
+    // Entry 79: the column key, then the end sounds of M3 to M6.
+    BSound* bandSounds[5];
+    BSound* recordSound;
+    BSound* plainSound;
+    CSpriteArray* optionsFrames;
+    CSpriteArray* newFrames;
+    CSpriteArray* statsFrames;
+    CSpriteArray* helpFrames;
+    CSpriteArray* exitFrames;
+    CSpriteArray* goFrames;
+    CSpriteArray* undoFrames;
+    CSprite* hiddenPanel;
+    CSprite* quitPanel;
+    CSprite* newPanel;
+    CSprite* sparePanel;
+    CSpriteArray* twoButtons;
+    CSpriteArray* oneButton;
+    CSpriteArray* columnFrames;
+    CSprite* about;
+    CSprite* initialsBackground;
+    CSprite* messages[AGameCrevasse::MessageCount];
+    CFont* initialsFont;
+};
+CrevasseAssets assets = {};
+
+const unsigned kYellow = 0xFFFFFF00u;
+const int kHintY = 101;
+
+void PlayOnce(BSound* sound)
+{
+    if (sound)
+        sound->Play(0);
+}
+
+CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int command, CSpriteArray* frames)
+{
+    CActorButton* button = MakeFrontendButton(scene, x, y, z, kind, command, frames, kYellow, 8);
+    if (button)
+        button->style.boxColour = 0xFF7F0000u;
+    return button;
+}
+
+void SetShown(CActor* actor, int shown)
+{
+    if (!actor)
+        return;
+    if (shown)
+        actor->Show();
+    else
+        actor->Hide();
+}
+
+bool IsShown(const CActor* actor)
+{
+    return actor && !actor->IsHidden();
+}
+
+void SetButtonState(CActorButton* button, int state)
+{
+    if (button)
+        button->SetState(static_cast<short>(state));
+}
+
+BSound* EndSound(int entry, int item)
+{
+    if (entry == 37)
+        return assets.recordSound;
+    if (entry == 38)
+        return assets.plainSound;
+    return item >= 0 && item < 5 ? assets.bandSounds[item] : nullptr;
+}
+} // namespace
+
+AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+{
+    for (ADiceCrevasse*& die : pDice)
+        die = nullptr;
+    iDropCount = 0;
+    iColumn = iChosenDie = iLastColumn = -1;
+    for (int& height : rgiColHeight)
+        height = 0;
+    pLastDie = pHeldDie = nullptr;
+    bAutoDropPending = 0;
+    iAutoDropTicks = OpeningTicks;
+    bBuilt = 0;
+    hintPicture = iEndMessage = -1;
+    std::memset(startInitials, 0, sizeof startInitials);
+    pGoButton = pOptionsButton = pNewButton = pStatsButton = pHelpButton = pExitButton = nullptr;
+    for (CActorButton*& button : pUndoButton)
+        button = nullptr;
+    for (CActorButton*& button : pColumnButton)
+        button = nullptr;
+    pasBackground = pasMsgTop = pasMsgBottom = nullptr;
+    pStatus = nullptr;
+}
+
+AGameCrevasse::~AGameCrevasse()
+{
+    FreeAssets();
+    if (current == this)
+        current = nullptr;
+    // The base deletes the panel.
+    pStatus = nullptr;
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+int AGameCrevasse::LoadAssets()
+{
+    FadeIn();
+    FreeAssets();
+    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
+    if (!file)
+        return 18;
+    CrevasseAssets& a = assets;
+    int result = 0;
+    auto sound = [&](BSound** out) {
+        if (LoadSound(out, file) != 0)
+            result = 68;
+    };
+    file->SeekEntry(77);
+    a.background = LoadSprite(file, 1);
+    file->SeekEntry(78);
+    sound(&a.jingle);
+    file->SeekEntry(44);
+    sound(&a.click);
+    sound(&a.undo);
+    file->SeekEntry(79);
+    for (BSound*& band : a.bandSounds)
+        sound(&band);
+    file->SeekEntry(37);
+    sound(&a.recordSound);
+    file->SeekEntry(38);
+    sound(&a.plainSound);
+
+    file->SeekEntry(17);
+    a.optionsFrames = LoadSpriteArray(file, 1);
+    a.newFrames = LoadSpriteArray(file, 1);
+    a.statsFrames = LoadSpriteArray(file, 1);
+    a.helpFrames = LoadSpriteArray(file, 1);
+    a.exitFrames = LoadSpriteArray(file, 1);
+    file->SeekEntry(93);
+    a.goFrames = LoadSpriteArray(file, 1);
+    file->SeekEntry(83);
+    a.undoFrames = LoadSpriteArray(file, 1);
+    file->SeekEntry(18);
+    a.hiddenPanel = LoadSprite(file, 1);
+    a.quitPanel = LoadSprite(file, 1);
+    a.newPanel = LoadSprite(file, 1);
+    a.sparePanel = LoadSprite(file, 1);
+    a.twoButtons = LoadSpriteArray(file, 1);
+    a.oneButton = LoadSpriteArray(file, 1);
+    file->SeekEntry(80);
+    a.columnFrames = LoadSpriteArray(file, 1);
+    a.about = LoadSprite(file, 1);
+    file->SeekEntry(22);
+    a.initialsBackground = LoadSprite(file, 1);
+    file->SeekEntry(82);
+    for (int i = Rules::MsgBeforeLanding; i <= Rules::MsgBelow1000; ++i)
+        a.messages[i] = LoadSprite(file, 1);
+    file->SeekEntry(57);
+    for (int i = Rules::MsgNewBest; i <= Rules::MsgFirstGame; ++i)
+        a.messages[i] = LoadSprite(file, 1);
+    file->SeekEntry(25);
+    a.initialsFont = LoadFont('0', file, 1, 1);
+    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
+
+    if (result == 0 && (ADiceCrevasse::LoadDiceAssets(file) != 0 || AStatusCrevasse::LoadStatusAssets(file) != 0))
+        result = 18;
+    return result;
+}
+
+int AGameCrevasse::FreeAssets()
+{
+    if (screen)
+        screen->StopMusic();
+    for (ADiceCrevasse*& die : pDice)
+        die = nullptr;
+    CrevasseAssets& a = assets;
+    for (BSound** sound : {&a.jingle, &a.click, &a.undo, &a.bandSounds[0], &a.bandSounds[1], &a.bandSounds[2],
+                           &a.bandSounds[3], &a.bandSounds[4], &a.recordSound, &a.plainSound})
+        DeleteAndClear(*sound);
+    for (CSpriteArray** frames : {&a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames,
+                                  &a.goFrames, &a.undoFrames, &a.twoButtons, &a.oneButton, &a.columnFrames})
+        DeleteAndClear(*frames);
+    for (CSprite** picture : {&a.background, &a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about,
+                              &a.initialsBackground})
+        DeleteAndClear(*picture);
+    for (CSprite*& message : a.messages)
+        DeleteAndClear(message);
+    DeleteAndClear(a.initialsFont);
+    dialogArt = DialogArt{};
+    AStatusCrevasse::FreeStatusAssets();
+    ADiceCrevasse::FreeDiceAssets();
+    return 0;
+}
+
+void AGameCrevasse::SetSoundVolume(float volume)
+{
+    // The stored volumes are not limited: keep the sounds within full scale.
+    volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
+    const CrevasseAssets& a = assets;
+    for (BSound* sound : {a.jingle, a.click, a.undo, a.bandSounds[0], a.bandSounds[1], a.bandSounds[2],
+                          a.bandSounds[3], a.bandSounds[4], a.recordSound, a.plainSound})
+        if (sound)
+            sound->SetVolume(volume);
+    ADiceCrevasse::SetSoundVolume(volume);
+    if (pStatus)
+        AStatusCrevasse::SetSoundVolume(volume);
+}
+
+void AGameCrevasse::PlayClickSound()
+{
+    PlayOnce(assets.click);
+}
+
+// ---- building ---------------------------------------------------------------------
+
+int AGameCrevasse::Enter()
+{
+    current = this;
+    return EnterGame();
+}
+
+void AGameCrevasse::BuildGame()
+{
+    const CrevasseAssets& a = assets;
+    current = this;
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
+    pOptionsButton = MakeButton(this, -12, 527, 400, CLabelStyle::KindPush, KeyOptions, a.optionsFrames);
+    pNewButton = MakeButton(this, 97, 527, 400, CLabelStyle::KindPush, KeyNew, a.newFrames);
+    pStatsButton = MakeButton(this, 550, 527, 400, CLabelStyle::KindPush, KeyStats, a.statsFrames);
+    pHelpButton = MakeButton(this, 622, 527, 400, CLabelStyle::KindPush, KeyHelp, a.helpFrames);
+    pUndoButton[0] = MakeButton(this, 184, 318, 400, CLabelStyle::KindPush, KeyUndo, a.undoFrames);
+    pUndoButton[1] = MakeButton(this, 486, 318, 400, CLabelStyle::KindPush, KeyUndo, a.undoFrames);
+    pExitButton = MakeButton(this, 694, 527, 400, CLabelStyle::KindPush, KeyExit, a.exitFrames);
+    pGoButton = MakeButton(this, 338, 242, 200, CLabelStyle::KindPush, KeyGo, a.goFrames);
+    for (int k = 0; k < Columns; ++k)
+        pColumnButton[k] =
+            MakeButton(this, 311 + 45 * k, 320, 400, CLabelStyle::KindLatch, KeyFirstColumn + k, a.columnFrames);
+    for (int i = 0; i < Dice; ++i)
+        pDice[i] = new ADiceCrevasse(this, CFix(0), CFix(119), Rules::DieLetter(i));
+    ADiceCrevasse::CreateCursors(this);
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(102), CFix(300), a.messages[Rules::MsgBand3270], 0);
+    pasMsgBottom = new CActorSprite(this, CFix(273), CFix(kHintY), CFix(300), a.messages[Rules::MsgBeforeLanding], 0);
+    hintPicture = Rules::MsgBeforeLanding;
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(176), CFix(500), a.initialsBackground, 0);
+    MakeInitialsBox(342, 222, 300, a.initialsFont, kYellow);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+
+    pStatus = new AStatusCrevasse(this);
+    status = pStatus;
+
+    for (CActor* hidden : {static_cast<CActor*>(pUndoButton[0]), static_cast<CActor*>(pUndoButton[1]),
+                           static_cast<CActor*>(pGoButton), static_cast<CActor*>(pasMsgTop),
+                           static_cast<CActor*>(pasMsgBottom), static_cast<CActor*>(pasInitEditBoxBkgnd),
+                           static_cast<CActor*>(pInitials), static_cast<CActor*>(pasAbout)})
+        SetShown(hidden, 0);
+    for (CActorButton* button : pColumnButton)
+        SetShown(button, 0);
+    SetUndoState(CActorButton::StateDisabled);
+    SetButtonState(pNewButton, CActorButton::StateDisabled);
+}
+
+// ---- game flow --------------------------------------------------------------------
+
+int AGameCrevasse::NewGame(int gameNumber)
+{
+    ShowMessage(pasMsgBottom, Rules::MsgBeforeLanding);
+    SetShown(pasMsgBottom, 0);
+    ClearGameOver();
+    iEndMessage = -1;
+    HideCursors();
+    CountStart();
+    if (!bFirstMoveDone)
+        BeginIntro();
+    else
+    {
+        for (CActorButton* undo : pUndoButton)
+            SetShown(undo, 1);
+        SetUndoState(CActorButton::StateDisabled);
+    }
+    StartMusic(84);
+    iDropCount = 0;
+    iColumn = iLastColumn = iChosenDie = -1;
+    pHeldDie = pLastDie = nullptr;
+    bAutoDropPending = 0;
+    iAutoDropTicks = OpeningTicks;
+    for (int& height : rgiColHeight)
+        height = 0;
+    bBuilt = 1;
+
+    UnlockColumnButtons();
+    ReleaseColumnButtons();
+    LayOutDice();
+    const int continuing = pStatus ? pStatus->IsContinuing() : 0;
+    ResetActors(gameNumber, continuing);
+    if (pStatus)
+    {
+        pStatus->StartGame(gameNumber, continuing);
+        if (bFirstMoveDone)
+            pStatus->EvaluateBoard();
+    }
+    SetShown(pasMsgTop, 0);
+    if (bFirstMoveDone)
+    {
+        StartOpening();
+        SetDiceDepth(ADiceCrevasse::Depth);
+    }
+    return CGame::NewGame(gameNumber);
+}
+
+void AGameCrevasse::CountStart()
+{
+    ASceneStatsCrevasse::CountGameStarted();
+    COptions* options = GetAppOptions();
+    std::strncpy(startInitials, options ? options->GetInitials() : "???", sizeof startInitials - 1);
+}
+
+void AGameCrevasse::LayOutDice()
+{
+    FillRandomBag(Dice, 1);
+    for (ADiceCrevasse* die : pDice)
+    {
+        const int place = DrawFromRandomBag();
+        if (die && place >= 0)
+            die->MoveToXY(CFix(Rules::ReserveX(place)), CFix(Rules::ReserveY(place)));
+    }
+}
+
+void AGameCrevasse::SetDiceDepth(int depth)
+{
+    for (ADiceCrevasse* die : pDice)
+        if (die)
+            die->SetZ(CFix(depth));
+}
+
+void AGameCrevasse::HideCursors()
+{
+    ADiceCrevasse::HideSelectCursor(0);
+    ADiceCrevasse::HideConflictCursor();
+}
+
+int AGameCrevasse::IsGameRunning()
+{
+    return gameOver ? 0 : 1;
+}
+
+void AGameCrevasse::GameWon(int player)
+{
+    LockColumnButtons();
+    if (screen)
+        screen->StopMusic();
+    CGame::GameWon(player);
+    GameOver();
+}
+
+void AGameCrevasse::GameLost(int player, int ignored)
+{
+    LockColumnButtons();
+    if (screen)
+        screen->StopMusic();
+    CGame::GameLost(player, ignored);
+    GameOver();
+}
+
+void AGameCrevasse::GameOver()
+{
+    SetShown(pasMsgBottom, 0);
+    const int first = ASceneStatsCrevasse::IsFirstGame();
+    const int won = pStatus && pStatus->HasWon();
+    const int score = pStatus ? pStatus->GetBoardScore() : 0;
+    const int best = ReadBestScore(0);
+    int rankAll = -1, rankPlayer = -1;
+    ASceneStatsCrevasse::RecordGameEnd(score, won, &rankAll, &rankPlayer);
+    for (CActorButton* undo : pUndoButton)
+        SetShown(undo, 0);
+    CGame::GameOver();
+
+    const Rules::Ending ending = Rules::EndMessage(first, won, score, best);
+    iEndMessage = ending.message;
+    ShowMessage(pasMsgTop, ending.message);
+    SetShown(pasMsgTop, 1);
+    PlayOnce(EndSound(ending.soundEntry, ending.soundItem));
+    if (ending.celebrate)
+        for (ADiceCrevasse* die : pDice)
+            if (die)
+                die->bColourCycle = 1;
+}
+
+void AGameCrevasse::ApplyOptions()
+{
+    if (!pasMsgBottom)
+        return;
+    const int shown = ShowHintsMode() != 0 && !gameOver;
+    SetShown(pasMsgBottom, shown);
+    if (shown)
+        pasMsgBottom->StopBlink();
+}
+
+// ---- per frame --------------------------------------------------------------------
+
+void AGameCrevasse::Tick()
+{
+    CGame::Tick();
+    if (!ready)
+        return;
+    if (!suspended)
+    {
+        if (IsFadeInDone() && introCountdown > 0 && !bFirstMoveDone)
+            TickIntro();
+        else if (bAutoDropPending && iAutoDropTicks > 0)
+        {
+            iAutoDropTicks -= sceneDt;
+            if (iAutoDropTicks <= 0)
+            {
+                bAutoDropPending = 0;
+                DropChosenDie();
+            }
+        }
+    }
+    TickAbout(assets.jingle);
+    TickFadeOut();
+}
+
+void AGameCrevasse::OnIntroEnded()
+{
+    SetShown(pGoButton, 1);
+    ShowHint(pasMsgBottom, 3);
+}
+
+CScene* AGameCrevasse::CreateOptionsScene()
+{
+    return new (std::nothrow) ASceneOptionsCrevasse(screen, this, originX, originY);
+}
+
+CScene* AGameCrevasse::CreateStatsScene()
+{
+    return new (std::nothrow) ASceneStatsCrevasse(screen, this, originX, originY);
+}
+
+CScene* AGameCrevasse::CreateHelpScene()
+{
+    return new (std::nothrow) ASceneHelpCrevasse(screen, originX, originY);
+}
+
+// ---- hints ------------------------------------------------------------------------
+
+void AGameCrevasse::ShowMessage(CActorSprite* sprite, int message)
+{
+    if (sprite == pasMsgBottom)
+        hintPicture = message;
+    if (sprite)
+        sprite->SetSprite(message >= 0 && message < MessageCount ? assets.messages[message] : nullptr);
+}
+
+void AGameCrevasse::UpdateHintMessage()
+{
+    if (!pasMsgBottom)
+        return;
+    if (gameOver || iDropCount == 0)
+    {
+        pasMsgBottom->Hide();
+        return;
+    }
+    if (hintPicture == Rules::MsgAfterLanding)
+        return;
+    pasMsgBottom->MoveToXY(CFix(271), CFix(kHintY));
+    ShowMessage(pasMsgBottom, Rules::MsgAfterLanding);
+    ShowHint(pasMsgBottom, 2);
+}
+
+// ---- the opening, choosing and dropping ------------------------------------------
+
+void AGameCrevasse::StartOpening()
+{
+    ++iDropCount;
+    iChosenDie = Random(Dice);
+    iColumn = Random(Columns);
+    if (ADiceCrevasse* die = pDice[iChosenDie])
+    {
+        ADiceCrevasse::MoveSelectCursor(die->GetX(), die->GetY());
+        ADiceCrevasse::ShowSelectCursor(1, 0);
+    }
+    // Clicks leave the cursor on the opening die until it drops.
+    ADiceCrevasse::bCursorLock = 1;
+    ReleaseColumnButtons();
+    SetButtonState(pColumnButton[iColumn], CActorButton::StatePressed);
+    bAutoDropPending = 1;
+}
+
+int AGameCrevasse::IsAnyDieMoving() const
+{
+    for (const ADiceCrevasse* die : pDice)
+        if (die && die->bMoving)
+            return 1;
+    return 0;
+}
+
+int AGameCrevasse::IndexOf(const ADiceCrevasse* die) const
+{
+    for (int i = 0; i < Dice; ++i)
+        if (die && pDice[i] == die)
+            return i;
+    return -1;
+}
+
+void AGameCrevasse::ChooseColumn(int column)
+{
+    if (gameOver || !bFirstMoveDone || IsLeaving())
+        return;
+    // One die travels at a time: its landing must be scored before the
+    // next drop starts.
+    if (IsAnyDieMoving())
+    {
+        // A button pressed once the die is above its column springs back.
+        if (pColumnButton[column] && !pColumnButton[column]->disabled)
+            ReleaseColumnButtons();
+        return;
+    }
+    iColumn = column;
+    ReleaseColumnButtons();
+    SetButtonState(pColumnButton[column], CActorButton::StatePressed);
+    PlayOnce(assets.bandSounds[0]);
+    DropChosenDie();
+}
+
+void AGameCrevasse::DropChosenDie()
+{
+    if (!ADiceCrevasse::IsSelectCursorShown() || iColumn < 0 || iColumn >= Columns)
+        return;
+    if (IsAnyDieMoving())
+    {
+        iColumn = -1;
+        return;
+    }
+    ADiceCrevasse::bCursorLock = 0;
+    ADiceCrevasse* die = iChosenDie >= 0 && iChosenDie < Dice ? pDice[iChosenDie] : nullptr;
+    const int height = Rules::ColumnDropHeight(rgiColHeight, iColumn);
+    if (!die || height < 0)
+    {
+        ReleaseColumnButtons();
+        ADiceCrevasse::PlayErrorSound();
+        iColumn = -1;
+        return;
+    }
+    if (!die->StartDrop(height, iColumn))
+    {
+        iColumn = -1;
+        return;
+    }
+    ++iDropCount;
+    pLastDie = die;
+    rgiColHeight[iColumn] = height + 1;
+    LockColumnButtons();
+    SetUndoState(CActorButton::StateDisabled);
+    iLastColumn = iColumn;
+    iColumn = -1;
+}
+
+void AGameCrevasse::OnDieClicked(ADiceCrevasse* die, int leftButton)
+{
+    if (!die || gameOver || IsLeaving())
+        return;
+    if (leftButton)
+    {
+        iChosenDie = IndexOf(die);
+        if (iColumn != -1)
+            DropChosenDie();
+        return;
+    }
+    if (pHeldDie && !die->bInReserve)
+    {
+        ADiceCrevasse::PlayErrorSound();
+        BlinkHintOnError(pasMsgBottom);
+    }
+    else if (!pHeldDie && die->bInReserve)
+    {
+        pHeldDie = die;
+        iChosenDie = IndexOf(die);
+        ADiceCrevasse::MoveSelectCursor(die->GetX(), die->GetY());
+        ADiceCrevasse::ShowSelectCursor(1, 0);
+    }
+    else if (die == pHeldDie)
+    {
+        pHeldDie = nullptr;
+        ADiceCrevasse::HideSelectCursor(1);
+    }
+    else if (pHeldDie && die->bInReserve)
+    {
+        ADiceCrevasse::HideSelectCursor(0);
+        pHeldDie = nullptr;
+    }
+}
+
+void AGameCrevasse::OnDieReleased(ADiceCrevasse*)
+{
+    if (iChosenDie >= 0)
+        pHeldDie = nullptr;
+}
+
+void AGameCrevasse::OnDieAboveColumn()
+{
+    ReleaseColumnButtons();
+    if (!gameOver)
+        UnlockColumnButtons();
+}
+
+void AGameCrevasse::AfterLanding()
+{
+    UpdateHintMessage();
+    ADiceCrevasse::PlayLandingSound();
+    if (!gameOver && pStatus)
+        pStatus->EvaluateBoard();
+    if (iDropCount > 2 && !gameOver && !IsAnyDieMoving())
+        SetUndoState(CActorButton::StateUp);
+}
+
+void AGameCrevasse::AfterUndo()
+{
+    if (pStatus)
+        pStatus->EvaluateBoard();
+    UpdateHintMessage();
+}
+
+void AGameCrevasse::LockColumnButtons()
+{
+    for (CActorButton* button : pColumnButton)
+        if (button)
+            button->disabled = 1;
+}
+
+void AGameCrevasse::UnlockColumnButtons()
+{
+    for (CActorButton* button : pColumnButton)
+        if (button)
+            button->disabled = 0;
+}
+
+void AGameCrevasse::ReleaseColumnButtons()
+{
+    for (CActorButton* button : pColumnButton)
+        SetButtonState(button, CActorButton::StateUp);
+}
+
+// ---- undo -------------------------------------------------------------------------
+
+void AGameCrevasse::SetUndoState(int state)
+{
+    for (CActorButton* undo : pUndoButton)
+        SetButtonState(undo, state);
+}
+
+void AGameCrevasse::Undo()
+{
+    CActorButton* undo = pUndoButton[0];
+    if (gameOver || IsLeaving() || !undo || undo->GetState() == CActorButton::StateDisabled || IsAnyDieMoving())
+        return;
+    SetUndoState(CActorButton::StateDisabled);
+    PlayOnce(assets.undo);
+    --iDropCount;
+    UndoLastDrop();
+}
+
+void AGameCrevasse::UndoLastDrop()
+{
+    if (!pLastDie)
+        return;
+    if (iLastColumn >= 0 && iLastColumn < Columns && rgiColHeight[iLastColumn] > 0)
+        --rgiColHeight[iLastColumn];
+    ADiceCrevasse* die = pLastDie;
+    pLastDie = nullptr;
+    die->StartUndo();
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void AGameCrevasse::SaveInitialsBeforeGo()
+{
+    if (bFirstMoveDone)
+        return;
+    SaveInitials();
+    COptions* options = GetAppOptions();
+    const char* now = options ? options->GetInitials() : nullptr;
+    if (!now || std::strcmp(now, startInitials) == 0)
+        return;
+    // The game was counted at NewGame, under the initials then stored.
+    ASceneStatsCrevasse::MoveGameStart(startInitials, now);
+    std::strncpy(startInitials, now, sizeof startInitials - 1);
+}
+
+void AGameCrevasse::Go()
+{
+    if (intro || gameOver || bFirstMoveDone || IsLeaving() || !IsShown(pGoButton))
+        return;
+    SaveInitialsBeforeGo();
+    CloseInitials();
+    UpdateHintMessage();
+    for (ADiceCrevasse* die : pDice)
+        SetShown(die, 1);
+    for (CActorButton* button : pColumnButton)
+        SetShown(button, 1);
+    for (CActorButton* undo : pUndoButton)
+        SetShown(undo, 1);
+    SetUndoState(CActorButton::StateDisabled);
+    SetShown(pGoButton, 0);
+    SetButtonState(pNewButton, CActorButton::StateUp);
+    if (pStatus)
+        pStatus->EvaluateBoard();
+    if (pDice[0])
+        ADiceCrevasse::bCursorLock = 0;
+    StartOpening();
+}
+
+int AGameCrevasse::OnKeyUp(int key)
+{
+    switch (key)
+    {
+    case KeyGo:
+        Go();
+        return 1;
+    case KeyUndo:
+        Undo();
+        return 1;
+    case KeyNew:
+        if (IsLeaving() || !pNewButton || pNewButton->GetState() == CActorButton::StateDisabled)
+            return 1;
+        if (gameOver)
+            NewGame(1);
+        else if (!IsShown(pasAbout))
+            OpenConfirmDialog(0);
+        return 1;
+    case KeyHelpF1:
+    case KeyHelp:
+        if (!overlay1Shown && !IsFading())
+            RequestHelpScene();
+        return 1;
+    case KeyOptions:
+        if (overlay1Shown || IsFading())
+            return 1;
+        SaveInitialsBeforeGo();
+        RequestOptionsScene();
+        return 1;
+    case KeyStats:
+        if (overlay1Shown || IsFading())
+            return 1;
+        SaveInitialsBeforeGo();
+        SetButtonState(pStatsButton, CActorButton::StateUp);
+        RequestStatsScene();
+        return 1;
+    case KeyExit:
+    case KeyQuit:
+        if (!overlay1Shown && !IsShown(pasAbout) && !IsLeaving())
+            OpenConfirmDialog(1);
+        return 1;
+    default:
+        HandleGestureKey(key, 1);
+        return 1;
+    }
+}
+
+int AGameCrevasse::OnKeyDown(int key)
+{
+    if (HandleInitialsKey(key))
+        return 1;
+    if (key == KeyGo)
+    {
+        if (!intro && !gameOver && IsShown(pGoButton) && pGoButton->GetState() != CActorButton::StateDisabled)
+            SetButtonState(pGoButton, CActorButton::StatePressed);
+        return 1;
+    }
+    if (key >= KeyFirstColumn && key < KeyFirstColumn + Columns)
+    {
+        ChooseColumn(key - KeyFirstColumn);
+        return 1;
+    }
+    if (key == KeyTab)
+        return 0;
+    if (key != KeyGestureOpen)
+        HandleGestureKey(key, 0);
+    return 1;
+}
+
+int AGameCrevasse::OnSysKeyUp(int)
+{
+    return 0;
+}
+
+int AGameCrevasse::OnSysKeyDown(int)
+{
+    return 0;
+}

@@ -1,0 +1,254 @@
+#include "AStatusCrevasse.h"
+
+#include "ADiceCrevasse.h"
+#include "AGameCrevasse.h"
+#include "BSound.h"
+#include "CActorButton.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CFileMM.h"
+#include "CFont.h"
+#include "COptions.h"
+#include "CScore.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "frontend/AFrontendControls.h"
+
+#include <initializer_list>
+
+using Rules = CrevasseRules;
+
+BSound* AStatusCrevasse::fullLineSound = nullptr;
+CFont* AStatusCrevasse::digitFont = nullptr;
+
+namespace
+{
+const unsigned kYellow = 0xFFFFFF00u;
+
+CScore* MakeDisplay(CScene* scene, CStatus* owner, int x, int y, int digits)
+{
+    static char empty[] = "";
+    CLabelText caption = {empty, 8, 0, 0, AStatusCrevasse::digitFont, 1, kYellow, 1, 0};
+    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
+    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, digits);
+}
+
+void Show(CScore* display, int value)
+{
+    if (!display)
+        return;
+    display->SetValue(value);
+    display->Update();
+}
+
+AGameCrevasse* GameOf(CGame* game)
+{
+    return static_cast<AGameCrevasse*>(game);
+}
+} // namespace
+
+AStatusCrevasse::AStatusCrevasse(CGame* owner)
+    : CStatus(owner), pBoard{}, iFullRows(0), iFullCols(0), pScoreNums{}, pScoreColors{}, pasGameOver(nullptr)
+{
+    CreateScores();
+    CreateGameOverPicture();
+    CreateMessageLines();
+}
+
+AStatusCrevasse::~AStatusCrevasse()
+{
+    FreeStatusAssets();
+    for (CScore*& counter : pScoreNums)
+        DeleteAndClear(counter);
+    for (CScore*& counter : pScoreColors)
+        DeleteAndClear(counter);
+}
+
+void AStatusCrevasse::CreateScores()
+{
+    CScene* scene = game;
+    score = MakeDisplay(scene, this, 385, 56, 5);
+    bestScore = MakeDisplay(scene, this, 506, 56, 5);
+    bestScore->SetValue(ReadBestScore(0));
+    // The counters are no score: they leave the panel's marks alone.
+    for (int i = 0; i < Faces; ++i)
+        pScoreNums[i] = MakeDisplay(scene, nullptr, 166, 327 + 36 * i, 2);
+    for (int i = 0; i < Colours; ++i)
+        pScoreColors[i] = MakeDisplay(scene, nullptr, 741, 327 + 36 * i, 2);
+}
+
+void AStatusCrevasse::CreateGameOverPicture()
+{
+    pasGameOver = new CActorSprite(game, CFix(274), CFix(532), CFix(200), sharedImages[0], 0);
+    pasGameOver->Hide();
+}
+
+void AStatusCrevasse::CreateMessageLines()
+{
+    static char none[] = "";
+    CLabelText line = {none, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
+    CLabelStyle label = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
+    message1 = new CEditBox(game, CFix(400), CFix(592), CFix(100), &line, &label);
+    message1->SetReadOnly(1);
+    message2 = new CEditBox(game, CFix(320), CFix(250), CFix(100), &line, &label);
+    message2->Hide();
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+int AStatusCrevasse::LoadStatusAssets(CFileMM* file)
+{
+    FreeStatusAssets();
+    if (!file)
+        return 18;
+    file->SeekEntry(39);
+    if (LoadSound(&fullLineSound, file) != 0)
+        return 68;
+    file->SeekEntry(42);
+    digitFont = LoadFont('0', file, 1, 0);
+    file->SeekEntry(62);
+    sharedImages[0] = LoadSprite(file, 1);
+    return digitFont ? 0 : 18;
+}
+
+void AStatusCrevasse::FreeStatusAssets()
+{
+    DeleteAndClear(digitFont);
+    DeleteAndClear(fullLineSound);
+    FreeSharedImages();
+}
+
+void AStatusCrevasse::SetSoundVolume(float volume)
+{
+    if (fullLineSound)
+        fullLineSound->SetVolume(volume);
+}
+
+// ---- the board --------------------------------------------------------------------
+
+ADiceCrevasse* AStatusCrevasse::GetDie(int height, int column) const
+{
+    return height >= 0 && height < Heights && column >= 0 && column < Columns ? pBoard[height][column] : nullptr;
+}
+
+void AStatusCrevasse::PlaceDie(ADiceCrevasse* die, int height, int column)
+{
+    if (height >= 0 && height < Heights && column >= 0 && column < Columns)
+        pBoard[height][column] = die;
+}
+
+void AStatusCrevasse::RemoveDie(int height, int column)
+{
+    PlaceDie(nullptr, height, column);
+}
+
+void AStatusCrevasse::CountDie(ADiceCrevasse* die, int delta)
+{
+    if (!die)
+        return;
+    const int face = die->GetDieFace() - 1;
+    const int colour = die->GetColour();
+    for (CScore* counter : {face >= 0 && face < Faces ? pScoreNums[face] : nullptr,
+                            colour >= 0 && colour < Colours ? pScoreColors[colour] : nullptr})
+        if (counter)
+        {
+            counter->AddPoints(delta, 0, 0);
+            counter->Update();
+        }
+}
+
+Rules::Board AStatusCrevasse::ReadBoard() const
+{
+    Rules::Board board = Rules::EmptyBoard();
+    for (int h = 0; h < Heights; ++h)
+        for (int k = 0; k < Columns; ++k)
+            if (const ADiceCrevasse* die = pBoard[h][k])
+                board.cells[h][k] = die->GetCell();
+    return board;
+}
+
+void AStatusCrevasse::EvaluateBoard()
+{
+    AGameCrevasse* crevasse = GameOf(game);
+    const Rules::Evaluation e = Rules::EvaluateBoard(ReadBoard(), crevasse ? crevasse->iDropCount : 0);
+    if (e.outcome == Rules::Lost)
+    {
+        // Both cursors blink over the last clashing pair.
+        if (const ADiceCrevasse* die = GetDie(e.selected.height, e.selected.column))
+            ADiceCrevasse::MoveSelectCursor(die->GetX(), die->GetY());
+        if (const ADiceCrevasse* other = GetDie(e.conflicting.height, e.conflicting.column))
+            ADiceCrevasse::MoveConflictCursor(other->GetX(), other->GetY());
+        ADiceCrevasse::ShowSelectCursor(0, 1);
+        ADiceCrevasse::ShowConflictCursor(1);
+        MarkLost(0, 0);
+        if (crevasse)
+            crevasse->GameLost(0, 0);
+        ShowGameOver();
+        return;
+    }
+    Rules::Tally tally = {iFullRows, iFullCols, GetBoardScore()};
+    const int newLine = Rules::TakeEvaluation(tally, e);
+    if (e.outcome == Rules::Won)
+    {
+        SetBoardScore(tally.score);
+        MarkWon(0);
+        if (crevasse)
+            crevasse->GameWon(0);
+        ShowGameOver();
+        return;
+    }
+    if (newLine && fullLineSound)
+        fullLineSound->Play(0);
+    iFullRows = tally.fullRows;
+    iFullCols = tally.fullCols;
+    SetBoardScore(tally.score);
+}
+
+void AStatusCrevasse::SetBoardScore(int value)
+{
+    Show(score, value);
+}
+
+int AStatusCrevasse::GetBoardScore() const
+{
+    return score ? score->GetValue() : 0;
+}
+
+// ---- a game -----------------------------------------------------------------------
+
+void AStatusCrevasse::StartGame(int gameNumber, int continuing)
+{
+    iFullRows = iFullCols = 0;
+    for (auto& row : pBoard)
+        for (ADiceCrevasse*& cell : row)
+            cell = nullptr;
+    if (pasGameOver)
+        pasGameOver->Hide();
+    for (CScore* counter : pScoreNums)
+        Show(counter, 0);
+    for (CScore* counter : pScoreColors)
+        Show(counter, 0);
+    Show(score, 0);
+    CStatus::StartGame(gameNumber, continuing);
+}
+
+void AStatusCrevasse::ShowGameOver()
+{
+    UpdateBestScore();
+    if (pasGameOver)
+        pasGameOver->Show();
+}
+
+void AStatusCrevasse::UpdateBestScore()
+{
+    const int best = ReadBestScore(0);
+    const int value = GetBoardScore();
+    if (value <= best)
+        return;
+    WriteBestScore(value, 0);
+    if (bestScore)
+    {
+        bestScore->SetValue(value);
+        bestScore->Update();
+    }
+}
