@@ -35,6 +35,16 @@ int Clamp(int v)
 {
     return v < -1 ? -1 : v > 100 ? 100 : v;
 }
+
+// The most players the status panels keep marks for.
+const int kMostPlayers = 4;
+
+// A best score below 0 was never earned.
+int ReadScore(const char* name)
+{
+    const int score = ReadNumber(name, 0);
+    return score < 0 ? 0 : score;
+}
 } // namespace
 
 COptions::COptions()
@@ -72,6 +82,19 @@ void COptions::Load()
         registry->ReadDword(&ShowHints, "ShowHints", 2, kConfig);
         registry->ReadString(Initials, "Initials", "", kConfig, sizeof Initials);
         Initials[sizeof Initials - 1] = 0;
+        // Values another program or an older one left: a choice out of its
+        // range reads as the default, a volume is limited like a set one.
+        if (Difficulty < 0 || Difficulty > 2)
+            Difficulty = 1;
+        Music = Clamp(Music);
+        SFX = Clamp(SFX);
+        Fullscreen = Fullscreen != 0 ? 1 : 0;
+        if (Players < 1 || Players > kMostPlayers)
+            Players = 1;
+        // An unknown hint level is off, as every options scene shows it, so
+        // the games and their options agree.
+        if (ShowHints < 0 || ShowHints > 2)
+            ShowHints = 0;
         if (!windowModeFixed)
         {
             windowModeFixed = true;
@@ -165,7 +188,7 @@ int ReadBestScore(int byDifficulty)
 {
     char name[16];
     BestScoreValueName(name, byDifficulty);
-    return ReadNumber(name, 0);
+    return ReadScore(name);
 }
 
 void WriteBestScore(int score, int byDifficulty)
@@ -177,12 +200,12 @@ void WriteBestScore(int score, int byDifficulty)
 
 int ReadBestScoreA()
 {
-    return ReadNumber("BestScoreA", 0);
+    return ReadScore("BestScoreA");
 }
 
 int ReadBestScoreB()
 {
-    return ReadNumber("BestScoreB", 0);
+    return ReadScore("BestScoreB");
 }
 
 void WriteBestScoreA(int score)

@@ -12,8 +12,10 @@ public:
     virtual void SaveGameOptions() {}
 
     void SetDefaults();
-    // Reads the common values with their reading defaults; the first load of
-    // the run also fixes the run's window mode.
+    // Reads the common values with their reading defaults, also for a value
+    // out of its range (the volumes are limited to -1 .. 100, Fullscreen is
+    // 0 or 1, an unknown hint level is 0); the first load of the run also
+    // fixes the run's window mode.
     void Load();
     void Save();
 
@@ -53,7 +55,8 @@ COptions* GetAppOptions();
 // "BestScore", with "A", "B" or "C" behind for Difficulty 0, 1 or any other
 // when byDifficulty is set. out holds at least 11 characters.
 void BestScoreValueName(char* out, int byDifficulty);
-// Best scores under "Config" of the current key; a missing value reads 0.
+// Best scores under "Config" of the current key; a missing or negative
+// value reads 0.
 int ReadBestScore(int byDifficulty);
 void WriteBestScore(int score, int byDifficulty);
 int ReadBestScoreA();

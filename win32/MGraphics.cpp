@@ -13,6 +13,7 @@
 MGraphics* MGraphics::instance = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsInvalidate = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsRestore = nullptr;
+MGraphics::DeviceWrapHook MGraphics::deviceWrap = nullptr;
 int MGraphics::presentsTimed = 0;
 
 namespace
@@ -147,6 +148,8 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
                                      &presentParameters, &device)))
             device = nullptr;
     }
+    if (device && deviceWrap)
+        device = deviceWrap(device);
     if (!device)
         return MResultNoDevice;
 

@@ -111,6 +111,12 @@ public:
     typedef int (*DeviceResetHook)();
     static void SetFontResetHooks(DeviceResetHook invalidateAll, DeviceResetHook restoreAll);
 
+    // Test seam: a device made by CreateDevice is handed to this hook, which
+    // takes its reference and returns the device the program uses instead
+    // (a stand-in that can report the device lost). Null: the device itself.
+    typedef IDirect3DDevice9* (*DeviceWrapHook)(IDirect3DDevice9* made);
+    static void SetDeviceWrapHook(DeviceWrapHook hook) { deviceWrap = hook; }
+
 private:
     MGraphics();
     MGraphics(const MGraphics&) = delete;
@@ -119,6 +125,7 @@ private:
     static MGraphics* instance;
     static DeviceResetHook fontsInvalidate;
     static DeviceResetHook fontsRestore;
+    static DeviceWrapHook deviceWrap;
     static int presentsTimed;
 
     IDirect3D9* d3d;

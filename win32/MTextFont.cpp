@@ -305,6 +305,19 @@ void MTextFont::ReleaseStates()
 
 HRESULT MTextFont::InvalidateDeviceObjects()
 {
+    // A string drawn last leaves the buffer bound to stream 0; the device's
+    // hold would keep it alive through the release and into a reset.
+    if (pDevice && pVertexBuffer)
+    {
+        IDirect3DVertexBuffer9* bound = nullptr;
+        UINT offset = 0, stride = 0;
+        if (SUCCEEDED(pDevice->GetStreamSource(0, &bound, &offset, &stride)) && bound)
+        {
+            if (bound == pVertexBuffer)
+                pDevice->SetStreamSource(0, nullptr, 0, 0);
+            bound->Release();
+        }
+    }
     ReleaseInterface(pVertexBuffer);
     ReleaseStates();
     return S_OK;
