@@ -60,6 +60,68 @@ TEST_F(GlissadePlay, EntersFromTheMenuAndDealsOnTheFirstGo)
     EXPECT_EQ(1, Stat("GamesStartedAllA"));
 }
 
+TEST_F(GlissadePlay, AWonGameTakesTwentyFourTriplesAndWritesEachStatisticOnce)
+{
+    Begin("ABC");
+    GoAndDeal();
+    AGameGlissade* game = Game();
+    int triples = 0;
+    while (!game->gameOver && triples < 30)
+    {
+        const int before = TriplesTaken();
+        ASSERT_TRUE(TakeTriple()) << "no triple could be lined up after " << before;
+        ASSERT_EQ(before + 1, TriplesTaken());
+        ++triples;
+        if (TriplesTaken() == 16)
+        {
+            WaitUntilIdle();
+            EXPECT_EQ(0, Status()->GetTriplesLeft());
+        }
+        if (TriplesTaken() == 17)
+        {
+            WaitUntilIdle();
+            // The blocker takes the middle cell of the triple, its outer cells stay empty.
+            int blockers = 0;
+            for (int r = 0; r < Rows; ++r)
+                for (int c = 0; c < Cols; ++c)
+                    blockers += IsBlocker(game->GetBoard().cells.at[r][c]);
+            EXPECT_EQ(1, blockers);
+        }
+    }
+    ASSERT_TRUE(game->gameOver);
+    EXPECT_EQ(24, TriplesTaken());
+    EXPECT_TRUE(Status()->HasWon());
+    const int score = Score();
+    EXPECT_GE(score, 1000 + 24 * 100);
+    EXPECT_FALSE(Status()->pasGameOver->IsHidden());
+    EXPECT_FALSE(game->pasMsgTop->IsHidden());
+    // The player's first finished game, with no stored best to beat: no
+    // record message and no celebration.
+    EXPECT_EQ(0, game->endMessageKind);
+    EXPECT_EQ(0, game->pDice[0]->bColourCycle);
+
+    EXPECT_EQ(1, Stat("ABCGamesStartedA"));
+    EXPECT_EQ(1, Stat("GamesStartedAllA"));
+    EXPECT_EQ(1, Stat("ABCGamesFinishedA"));
+    EXPECT_EQ(1, Stat("GamesFinishedAllA"));
+    EXPECT_EQ(1, Stat("ABCGamesWonA"));
+    EXPECT_EQ(1, Stat("GamesWonAllA"));
+    EXPECT_EQ(score, Stat("ABCTS1A"));
+    EXPECT_EQ(score, Stat("TS1AllA"));
+    EXPECT_EQ(score, Stat("LS1AllA"));
+    EXPECT_EQ(score, Stat("BestScoreA"));
+    EXPECT_EQ(-2, Stat("GamesStartedAllB"));
+    EXPECT_EQ(-2, Stat("BestScore"));
+    EXPECT_EQ(score, Status()->bestScore->GetValue());
+
+    // Nothing more is counted once the game is over.
+    for (int i = 0; i < 200; ++i)
+        Frame();
+    EXPECT_EQ(score, Score());
+    EXPECT_EQ(1, Stat("GamesFinishedAllA"));
+    EXPECT_EQ(-2, Stat("TS2AllA"));
+}
+
 // The die of row 0, column 1 shuttles between columns 1 and 2: on the dealt
 // board no line of three can form through either cell.
 const Shift kRight = {0, 1, 0, 1};
@@ -290,7 +352,7 @@ TEST_F(GlissadeFaults, WithRightClicksAReleaseWithoutTheCaptureTakesNothing)
     RightClick(ClientX(CellX(1)), ClientY(CellY(0)));
     EXPECT_EQ(nullptr, CScene::GetCaptureActor());
     EXPECT_EQ(nullptr, game->selectedDie);
-    // The buttons still take clicks: Stats opens.
+    // Left drags still work.
     DoShift(kRight);
     WaitUntilIdle();
     EXPECT_EQ(190, Score());

@@ -52,7 +52,7 @@ protected:
 
     // The shortest run of shifts after which three dice (no blocker) stand
     // in a line, and those dice; false when none is found within maxDepth.
-    bool FindLineUp(std::vector<Shift>* path, int line[3], int maxDepth = 5);
+    bool FindLineUp(std::vector<Shift>* path, int line[3], int maxDepth = 7);
     // Gives the three dice the kind of the first, so they form a triple of
     // one suit once they are in line and at rest.
     void MatchKinds(const int line[3]);
