@@ -140,7 +140,6 @@ AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, 
 AGameSnarl::~AGameSnarl()
 {
     FreeAssets();
-    puzzleFile.Close();
     if (current == this)
         current = nullptr;
     // The base deletes the panel.

@@ -3,7 +3,6 @@
 #include "ALevelSnarl.h"
 #include "CFilePath.h"
 #include "CGameFlow.h"
-#include "MFileMMIO.h"
 #include "SnarlData.h"
 #include "SnarlRules.h"
 
@@ -94,7 +93,6 @@ public:
     ADiceSnarl* pDice[Cells];
     ADiceSnarl* pDiceFinal[Cells];
     ALevelSnarl rgLevel[SnarlData::MaxLevels];
-    MFileMMIO puzzleFile;
     CFilePath filePath;
     int bPuzzleLoaded;
 

@@ -123,4 +123,41 @@ TEST_F(SnarlDrag, APressOnTheTargetBoardTakesNoRing)
     EXPECT_EQ(-2, ReadDword("ABCLevelsStartedA"));
     EXPECT_EQ(nullptr, CScene::GetCaptureActor());
 }
+
+TEST_F(SnarlDrag, WithRightClicksOnARightReleaseEndsTheDragAsTheLeftWould)
+{
+    WriteDword("DiceMoveMode", 1);
+    Begin("ABC");
+    AGameSnarl* game = Game();
+    HWND window = Screen()->GetHandle();
+    const std::string before = PlayCodes();
+    SoundSpy rotate(ADiceSnarl::sounds[1]);
+    const int pitch = game->Level().rowPitch;
+    // Ring 4 from its left corner, a little over half a pitch up.
+    const int x0 = DieX(0), y0 = DieY(0);
+    Screen()->SetCursorPosition(x0, y0);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    Frame(4);
+    int y = y0;
+    for (int moved = 0; moved < pitch / 2 + 3; moved += 3)
+    {
+        y -= 3;
+        Screen()->SetCursorPosition(x0, y);
+        Frame(4);
+    }
+    ASSERT_TRUE(game->IsRingHeld());
+    const CRect& b = game->pDice[0]->GetBounds();
+    const int rx = (b.left + b.right) / 2, ry = (b.top + b.bottom) / 2;
+    SendMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(rx, ry));
+    Frame(4);
+    SendMessageA(window, WM_RBUTTONUP, MK_LBUTTON, MAKELPARAM(rx, ry));
+    Frame(4);
+    EXPECT_FALSE(game->IsRingHeld());
+    EXPECT_EQ(nullptr, CScene::GetCaptureActor());
+    EXPECT_EQ(1, rotate.Plays());
+    EXPECT_EQ(Turned(before, 4, SnarlRules::StepClockwise, 1), PlayCodes()) << "past half a pitch: one step";
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x0, y));
+    Frame(4);
+    EXPECT_EQ(1, rotate.Plays());
+}
 } // namespace
