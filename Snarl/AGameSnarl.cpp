@@ -584,7 +584,10 @@ void AGameSnarl::PressRing(ADiceSnarl* die, int grabX, int grabY)
             heldIndex = i;
     if (heldIndex < 0)
         return;
-    PointerPosition(&lastPointerX, &lastPointerY);
+    // Where the button went down: the pointer may have moved on before the
+    // press is handled, and that part of the drag must count too.
+    lastPointerX = die->GetX().Floor() - grabX;
+    lastPointerY = die->GetY().Floor() - grabY;
     ringNumber = ChooseRing(heldIndex / BoardSize, heldIndex % BoardSize);
     pHeldDie = die;
 }

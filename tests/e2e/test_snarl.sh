@@ -27,15 +27,19 @@ read -r X0 Y0 PITCH < <(python3 -c "
 import sys; sys.path.insert(0, '$E2E_ROOT/tools/assets'); import make_data as m
 print(m.RING['play_x0'], m.RING['play_y0'], m.RING['pitch'])")
 
-# The initials box's yellow "???" shows once the intro is over, and the
-# about card (whose dice are yellow too) has gone.
+# The intro: the about card shows, then gives way to the initials box,
+# whose yellow "???" shows (the card's dice are yellow too).
 wait_initials() {
-  local i f k a
+  local i f k a seen=0
   for ((i = 0; i < 80; i++)); do
     f=$(shot "$1")
-    k=$(pixels share "$f" "$(screen_x 300)" "$(screen_y 190)" "$(screen_x 500)" "$(screen_y 230)" 255 255 0 80)
     a=$(pixels share "$f" "$(screen_x 290)" "$(screen_y 335)" "$(screen_x 330)" "$(screen_y 360)" 234 228 212 20)
-    at_least "$k" 0.004 && at_least 0.1 "$a" && return 0
+    if [ $seen = 0 ]; then
+      at_least "$a" 0.5 && seen=1
+    else
+      k=$(pixels share "$f" "$(screen_x 300)" "$(screen_y 190)" "$(screen_x 500)" "$(screen_y 230)" 255 255 0 80)
+      at_least "$k" 0.004 && at_least 0.1 "$a" && return 0
+    fi
     sleep 0.5
   done
   return 1
@@ -75,11 +79,13 @@ log "level 1: ring $ring $sense, die at ($cx, $cy), drag $dy"
 xdotool mousemove "$(screen_x "$cx")" "$(screen_y "$cy")"
 sleep 0.3
 xdotool mousedown 1
-sleep 0.3
+sleep 0.5
 for ((s = 1; s <= 20; s++)); do
   xdotool mousemove "$(screen_x "$cx")" "$(screen_y $((cy + dy * s / 20)))"
-  sleep 0.06
+  sleep 0.08
 done
+# The pointer rests at the end for some frames before the button comes up.
+sleep 0.5
 shot dragging >/dev/null
 xdotool mouseup 1
 sleep 1.5

@@ -51,11 +51,12 @@ TEST_F(SnarlFlow, ABeatenBestAboveZeroShowsTheNewBestAndCyclesColours)
     for (ADiceSnarl* die : game->pDice)
         after += static_cast<char>('0' + die->GetLook().colour);
     EXPECT_NE(before, after) << "the dice change colour while the level is shown solved";
-    // Solved dice take no more presses.
-    const std::string codes = PlayCodes();
+    // Solved dice take no more presses (their codes change with the colours).
+    SoundSpy rotate(ADiceSnarl::sounds[1]);
     DragDie(4, 0, -60);
     EXPECT_FALSE(game->IsRingHeld());
-    EXPECT_EQ(codes, PlayCodes());
+    EXPECT_EQ(0, rotate.Plays());
+    EXPECT_EQ(1, ReadDword("ABCLevelsStartedA"));
 }
 
 TEST_F(SnarlFlow, PreviousIsDisabledOnTheFirstLevelAndNextOnTheLast)
