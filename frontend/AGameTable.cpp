@@ -7,6 +7,9 @@
 #include "Glissade/AOptionsGlissade.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
+#include "Snarl/AGameSnarl.h"
+#include "Snarl/AOptionsSnarl.h"
+#include "Snarl/SnarlShared.h"
 
 #include <new>
 
@@ -22,13 +25,21 @@ template <class Game> CScene* MakeGameOf(CScreen* screen, CFix originX, CFix ori
     return new (std::nothrow) Game(screen, originX, originY);
 }
 
+// Game 6: the ring variant while UseRingMode is set; the chain variant is still to come.
+CScene* MakeSnarl(CScreen* screen, CFix originX, CFix originY, int useRingMode)
+{
+    if (useRingMode)
+        return new (std::nothrow) AGameSnarl(screen, originX, originY);
+    return nullptr;
+}
+
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeOptionsOf<AOptionsQuadrille>, MakeGameOf<AGameQuadrille>, nullptr},
     {"Nonesuch", nullptr, nullptr, nullptr},
     {"Plummet", nullptr, nullptr, nullptr},
     {"Crevasse", MakeOptionsOf<AOptionsCrevasse>, MakeGameOf<AGameCrevasse>, nullptr},
     {"Glissade", MakeOptionsOf<AOptionsGlissade>, MakeGameOf<AGameGlissade>, nullptr},
-    {"Snarl", nullptr, nullptr, nullptr},
+    {"Snarl", MakeOptionsOf<AOptionsSnarl>, MakeSnarl, SnarlShared::OnLeaveGame},
 };
 
 AGameTable::Entry* Row(int game)

@@ -188,7 +188,13 @@ void ProgramFixture::Frame(int ticks)
         DispatchMessageA(&msg);
     }
     if (AScreenKestrova* screen = Screen())
+    {
+        // Tests running side by side share one display: another one's
+        // window taking the activation must not stop this program's clock.
+        if (!screen->IsActive())
+            SendMessageA(screen->GetHandle(), WM_ACTIVATE, WA_ACTIVE, 0);
         screen->OnIdle();
+    }
 }
 
 bool ProgramFixture::RunUntil(const std::function<bool()>& done, int maxFrames)
