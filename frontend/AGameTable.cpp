@@ -1,6 +1,8 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Plummet/AGamePlummet.h"
+#include "Plummet/AOptionsPlummet.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
 
@@ -19,9 +21,19 @@ CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
     return new (std::nothrow) AGameQuadrille(screen, originX, originY);
 }
 
+COptions* MakePlummetOptions()
+{
+    return new (std::nothrow) AOptionsPlummet();
+}
+
+CScene* MakePlummet(CScreen* screen, CFix originX, CFix originY, int)
+{
+    return new (std::nothrow) AGamePlummet(screen, originX, originY);
+}
+
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
-    {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
+    {"Plummet", MakePlummetOptions, MakePlummet, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
     {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
 };
 
