@@ -885,8 +885,8 @@ void AGamePlummet::AfterRunRemoved(int column)
 
 int AGamePlummet::ChildSceneOpen() const
 {
-    return optionsOpen || statsOpen || overlay1Shown || overlay2Shown || bOptionsRequested || bStatsRequested ||
-           bHelpRequested;
+    // A child scene on top takes the keys itself; one asked for opens after the fade.
+    return CScene::GetTop() != this || bOptionsRequested || bStatsRequested || bHelpRequested;
 }
 
 int AGamePlummet::OnKeyUp(int key)

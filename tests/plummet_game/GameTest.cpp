@@ -437,6 +437,18 @@ TEST_F(PlummetPlay, AResetBeforeTheDealLeavesTheDealToCountTheGame)
     RollAndRest();
     EXPECT_EQ(1, Stat("ABCGamesStartedA"));
     EXPECT_EQ(1, Stat("GamesStartedAllA"));
+
+    // Once the statistics are left, the other child scenes open again.
+    ASSERT_TRUE(RunUntil([&] { return game->IsFadeInDone() != 0; }));
+    Key(111); // Options
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindOptions; }))
+        << "the options did not open after the statistics";
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->IsFadeInDone() != 0; }));
+    Key(VK_ESCAPE); // Cancel
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && game->IsFadeInDone() != 0; }));
+    Key(VK_F1);
+    EXPECT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindHelp; }))
+        << "the help did not open after the options";
 }
 
 // Bad stored options give the defaults: any Difficulty but 0 plays three
