@@ -379,7 +379,7 @@ void ADicePlummet::TickCelebration(int dt)
     {
         StartCelebrationRoll();
     }
-    else if (bColourCycle && !bCelebrationTumble)
+    else if (bColourCycle && !bCelebrationTumble && !bTumbling)
     {
         cycleTicks -= dt;
         if (cycleTicks <= 0)

@@ -410,7 +410,11 @@ void AGamePlummet::GameOver()
     ShowMessage(pasMsgTop, message.message);
     ShowActor(pasMsgTop);
     if (message.celebration == CelebrateColours)
-        ForEachDieInPlay([](ADicePlummet* die) { die->bColourCycle = 1; });
+        ForEachDieInPlay([](ADicePlummet* die) {
+            // A die still tumbling in flight ends on its own face.
+            die->savedFace = die->face;
+            die->bColourCycle = 1;
+        });
     else if (message.celebration == CelebrateTumble)
         ForEachDieInPlay([](ADicePlummet* die) { die->bCelebrationRoll = 1; });
 }
@@ -738,7 +742,8 @@ void AGamePlummet::DropRun(ADicePlummet* die, int pointerX, int, int)
     targetCol = TargetColumn(pointerX);
     const ADicePlummet* targetEnd = DieAt(targetCol, CountColumnDice(targetCol) - 1);
     const DropVerdict verdict = JudgeDrop(board, column, row, targetCol, targetEnd && targetEnd->bTumbling);
-    if (verdict == DropMoves && !gameOver)
+    // A run let go while the game fades out goes home: the game may be recorded already.
+    if (verdict == DropMoves && !gameOver && !IsLeaving())
     {
         const int firstRow = CountColumnDice(targetCol);
         const int scoreBefore = board.score;

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # A game of Plummet as a player plays it: entered by key C, initials typed,
 # the deal and a tray row rolled, an end die dragged onto a column whose end
-# is one higher; help (about, any key leaves), statistics (Esc stays, reset
-# answered No, Enter leaves), options (three colours by OK, then Cancel),
-# the quit dialog No, then Yes; the registry read back. A second run enters
-# by the tile C and finds the difficulty kept.
+# is one higher; the quit dialog No, then Yes, which records the game left at
+# 390; the registry read back. (tests/e2e/test_plummet_scenes.sh opens the
+# child scenes.)
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
@@ -105,67 +104,14 @@ mapfile -t landed < <(read_faces "$moved" $((y + 40)) "$(column_x "$to")")
 d=$(pixels diff "$at_rest" "$moved" "$(screen_x 345)" "$(screen_y 38)" "$(screen_x 425)" "$(screen_y 64)" 24)
 at_least "$d" 0.02 || fail "the score did not change ($d)"
 
-# ---- help: the about page, any key leaves --------------------------------------------
-key F1
-help=$(wait_still help 30)
-changed "$moved" "$help" 0.3 "the help did not open"
-click_logical 333 530
-about=$(wait_still help-about 30)
-changed "$help" "$about" 0.02 "the about page did not open"
-key space
-back=$(wait_still back-from-help 30)
-changed "$help" "$back" 0.3 "a key did not leave the help"
-
-# ---- statistics: Esc stays, reset No, Enter leaves ----------------------------------------
-key F7
-stats=$(wait_still stats 30)
-changed "$back" "$stats" 0.3 "the statistics did not open"
-key Escape
-still=$(wait_still stats-after-esc 30)
-# shellcheck disable=SC2046
-d=$(pixels diff "$stats" "$still" $(client_area) 24)
-at_least 0.01 "$d" || fail "Esc changed the statistics page ($d)"
-key r
-shot reset-dialog >/dev/null
-sleep 1
-key n
-sleep 1
-[ "$(reg_get_dword ABCGamesStartedA "$GAME_KEY")" = 1 ] || fail "reset No changed the statistics"
-key Return
-back=$(wait_still back-from-stats 30)
-changed "$stats" "$back" 0.3 "Enter did not leave the statistics"
-
-# ---- options: three colours by OK, then Cancel ------------------------------------------
-click_logical 712 293
-options=$(wait_still options 30)
-changed "$back" "$options" 0.3 "the options did not open"
-click_logical 520 347
-shot options-three-colours >/dev/null
-click_logical 335 463
-three=$(wait_still back-from-options 30)
-[ "$(reg_get_dword Difficulty "$GAME_KEY")" = 1 ] || fail "OK did not store the difficulty"
-finished=$(reg_get_dword GamesFinishedAllA "$GAME_KEY")
-last=$(reg_get_dword LS1AllA "$GAME_KEY")
-log "the game left by the difficulty change: finished $finished, last score $last"
-[ "$finished" = 1 ] && [ "$last" = 390 ] || fail "the game of the move was not recorded as 390 under A"
-[ "$(reg_get_dword GamesFinishedAllB "$GAME_KEY")" = none ] || fail "the change recorded under B"
-click_logical 712 293
-wait_still options-again 30 >/dev/null
-click_logical 520 347
-click_logical 465 463
-wait_still back-from-cancel 30 >/dev/null
-[ "$(reg_get_dword Difficulty "$GAME_KEY")" = 1 ] || fail "Cancel changed the difficulty"
-
-# ---- the three-colour game: its deal, then quit No, then Yes --------------------------
-key Return
-wait_still dealt-three-colours 30 >/dev/null
-[ "$(reg_get_dword GamesStartedAllB "$GAME_KEY")" = 1 ] || fail "the new deal did not count under B"
+# ---- quit: No stays, Yes records the game left at 390 --------------------------------
 key Escape
 sleep 1
 shot quit-dialog >/dev/null
 key n
 sleep 1
 [ "$(window_title)" = Plummet ] || fail "quit No left the game"
+[ "$(reg_get_dword GamesFinishedAllA "$GAME_KEY")" = none ] || fail "quit No recorded the game"
 key Escape
 sleep 1
 key y
@@ -173,25 +119,14 @@ wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 wait_still menu-again 30 >/dev/null
 wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' >"$SHOTS/registry.txt"
 log "registry: $(grep -c REG_ "$SHOTS/registry.txt") values"
-grep -q 'ABCGamesStartedB' "$SHOTS/registry.txt" || fail "no ABCGamesStartedB in the registry"
-[ "$(reg_get_dword GamesFinishedAllB "$GAME_KEY")" = none ] || fail "a game at 400 was recorded"
-key Escape
-expect_exit 0
-
-# ---- a second run: the tile C, the difficulty kept ---------------------------------------
-open_menu
-focus_window Kestrova
-click_logical 629 187
-wait_title Plummet 30 || fail "tile C did not start Plummet"
-read_client Plummet
-wait_initials || fail "the initials box did not appear again"
-key Return
-wait_still second-deal 30 >/dev/null
-[ "$(reg_get_dword GamesStartedAllB "$GAME_KEY")" = 2 ] || fail "the second run did not deal three colours"
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+for name in ABCGamesFinishedA GamesFinishedAllA; do
+  [ "$(reg_get_dword $name "$GAME_KEY")" = 1 ] || fail "$name is not 1"
+done
+for name in LS1AllA ABCLS1A TS1AllA BestScoreA; do
+  [ "$(reg_get_dword $name "$GAME_KEY")" = 390 ] || fail "$name is not the 390 left"
+done
+[ "$(reg_get_dword GamesWonAllA "$GAME_KEY")" = none ] || fail "a lost game counted as won"
+grep -q 'GamesStartedAll ' "$SHOTS/registry.txt" && fail "a statistics name without its letter"
 key Escape
 expect_exit 0
 exit 0

@@ -1,0 +1,181 @@
+// Plummet in-process on the real screen and device, entered from the menu:
+// the confirmations of Quit and New, the options' difficulty change, the
+// statistics reset before the deal and bad stored options.
+#include "plummet_game/PlummetFixture.h"
+
+#include "CActorButton.h"
+#include "CNumber.h"
+#include "COptions.h"
+#include "CSceneDialog.h"
+
+using namespace plummettest;
+
+namespace
+{
+TEST_F(PlummetPlay, QuitAndNewRecordALostGameExceptAt400)
+{
+    PrepareDeal(ShuttleDeal());
+    Begin("ABC");
+    AGamePlummet* game = Game();
+    RollAndRest();
+    // At 400 neither No nor Yes records anything.
+    Key(VK_ESCAPE);
+    Answer('N');
+    EXPECT_FALSE(game->IsLeaving());
+    Key(VK_F8);
+    ASSERT_NE(nullptr, game->pSceneResetConfirm);
+    Answer('Y');
+    EXPECT_EQ(0, game->IsDealt());
+    EXPECT_EQ(-2, Stat("GamesFinishedAllA"));
+
+    RollAndRest();
+    EXPECT_EQ(2, Stat("GamesStartedAllA"));
+    // Column 5's 2 goes onto column 4's 3; its house refills it.
+    MoveEnd(5, 4);
+    EXPECT_EQ(390, Score());
+    EXPECT_EQ(HouseDie(5, 1), game->DieAt(5, 0)->index);
+    Key(VK_F8);
+    Answer('N');
+    EXPECT_EQ(390, Score());
+    EXPECT_EQ(-2, Stat("GamesFinishedAllA"));
+    Key(VK_F8);
+    Answer('Y');
+    EXPECT_EQ(400, Score());
+    EXPECT_EQ(1, Stat("ABCGamesFinishedA"));
+    EXPECT_EQ(1, Stat("GamesFinishedAllA"));
+    EXPECT_EQ(390, Stat("LS1AllA"));
+    EXPECT_EQ(390, Stat("TS1AllA"));
+    EXPECT_EQ(-2, Stat("GamesWonAllA"));
+    EXPECT_EQ(390, Stat("BestScoreA"));
+    EXPECT_EQ(390, ShownBest());
+
+    // Quit at 400, dealt or not, records nothing.
+    RollAndRest();
+    QuitYes();
+    ASSERT_TRUE(RunUntil([&] { return Game() == nullptr; }, 300));
+    EXPECT_EQ(1, Stat("GamesFinishedAllA"));
+    EXPECT_EQ(3, Stat("GamesStartedAllA"));
+}
+
+TEST_F(PlummetPlay, ADifficultyChangeRecordsUnderTheOldLetterAndShowsTheNewBest)
+{
+    WriteDword("BestScoreB", 1234);
+    PrepareDeal(ShuttleDeal());
+    Begin("ABC");
+    AGamePlummet* game = Game();
+    EXPECT_EQ(0, ShownBest());
+    RollAndRest();
+    MoveEnd(5, 4);
+    ASSERT_EQ(390, Score());
+    Key(111); // Options
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindOptions; }));
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->IsFadeInDone() != 0; }));
+    Key(116); // three colours
+    Key(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && !game->suspended; })) << "back to the game";
+    EXPECT_EQ(1, ReadDword("Difficulty"));
+    EXPECT_EQ(1, Stat("GamesFinishedAllA"));
+    EXPECT_EQ(390, Stat("LS1AllA"));
+    EXPECT_EQ(-2, Stat("GamesFinishedAllB"));
+    EXPECT_EQ(-2, Stat("BestScoreA")) << "the best score is not touched";
+    EXPECT_EQ(3, game->board.setup.colours);
+    EXPECT_EQ(0, game->IsDealt());
+    EXPECT_EQ(400, Score());
+    EXPECT_EQ(5, Panel()->GetRollsLeft());
+    EXPECT_EQ(1234, ShownBest());
+    RollAndRest();
+    EXPECT_EQ(1, Stat("GamesStartedAllB"));
+}
+
+// Mended: a statistics reset between New and the deal keeps no game
+// counted; the deal then counts the new game once.
+TEST_F(PlummetPlay, AResetBeforeTheDealLeavesTheDealToCountTheGame)
+{
+    PrepareDeal(ShuttleDeal());
+    Begin("ABC");
+    AGamePlummet* game = Game();
+    RollAndRest();
+    ASSERT_EQ(1, Stat("ABCGamesStartedA"));
+    EXPECT_EQ(1, game->IsGameRunning());
+    Key(VK_F8);
+    Answer('Y');
+    EXPECT_EQ(0, game->IsGameRunning());
+    Key(VK_F7);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindStatistics; }));
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->IsFadeInDone() != 0; }));
+    Key('R');
+    Answer('Y');
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->kind == SceneKindStatistics; }, 20));
+    Key(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && !game->suspended; })) << "back to the game";
+    EXPECT_EQ(0, Stat("ABCGamesStartedA"));
+    EXPECT_EQ(0, Stat("GamesStartedAllA"));
+    RollAndRest();
+    EXPECT_EQ(1, Stat("ABCGamesStartedA"));
+    EXPECT_EQ(1, Stat("GamesStartedAllA"));
+
+    // Once the statistics are left, the other child scenes open again.
+    ASSERT_TRUE(RunUntil([&] { return game->IsFadeInDone() != 0; }));
+    Key(111); // Options
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindOptions; }))
+        << "the options did not open after the statistics";
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->IsFadeInDone() != 0; }));
+    Key(VK_ESCAPE); // Cancel
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && game->IsFadeInDone() != 0; }));
+    Key(VK_F1);
+    EXPECT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindHelp; }))
+        << "the help did not open after the options";
+}
+
+// Bad stored options give the defaults: any Difficulty but 0 plays three
+// colours under "B", a value of the wrong type reads as 0.
+struct StoredDifficulty
+{
+    const char* what;
+    int isText;
+    DWORD value;
+    int colours;
+    const char* started;
+    int shownBest;
+};
+
+class PlummetStoredDifficulty : public PlummetGame, public ::testing::WithParamInterface<StoredDifficulty>
+{
+};
+
+TEST_P(PlummetStoredDifficulty, DealsAndLettersAsZeroOrOne)
+{
+    const StoredDifficulty& c = GetParam();
+    if (c.isText)
+        WriteString("Difficulty", "2");
+    else
+        WriteDword("Difficulty", c.value);
+    WriteDword("BestScoreA", 111);
+    WriteDword("BestScoreB", 222);
+    WriteDword("BestScoreC", 333);
+    WriteDword("DiceMoveMode", 7);
+    WriteDword("NumDiceSuits", 0xFFFFFFFFu);
+    WriteDword("GamesStartedAllB", 0xFFFFFFF0u);
+    WriteDword("GamesStartedAllA", 0x7FFFFFFFu);
+    Begin("ABC");
+    AGamePlummet* game = Game();
+    EXPECT_EQ(c.colours, game->board.setup.colours) << c.what;
+    EXPECT_EQ(c.shownBest, Panel()->bestScore->GetValue()) << c.what;
+    EXPECT_EQ(0, GetAppOptions()->DiceMoveMode) << c.what;
+    EXPECT_EQ(2, GetAppOptions()->NumDiceSuits) << c.what;
+    RollAndRest();
+    EXPECT_EQ(1, Stat((std::string("ABC") + c.started).c_str())) << c.what;
+    // Right clicks are off: a right click on a die does nothing.
+    ADicePlummet* die = game->DieAt(0, 0);
+    RightClick(DieX(die->index), DieY(die->index));
+    EXPECT_EQ(nullptr, CScene::GetCaptureActor());
+    EXPECT_EQ(nullptr, game->pickedDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlummetStoredDifficulty,
+                         ::testing::Values(StoredDifficulty{"0", 0, 0, 2, "GamesStartedA", 111},
+                                           StoredDifficulty{"1", 0, 1, 3, "GamesStartedB", 222},
+                                           StoredDifficulty{"2", 0, 2, 3, "GamesStartedB", 222},
+                                           StoredDifficulty{"-1", 0, 0xFFFFFFFFu, 3, "GamesStartedB", 222},
+                                           StoredDifficulty{"text", 1, 0, 2, "GamesStartedA", 111}));
+} // namespace
