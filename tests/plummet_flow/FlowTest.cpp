@@ -1,5 +1,5 @@
 // Plummet in-process on the real screen and device, entered from the menu:
-// the confirmations of Quit and New, the options' difficulty change, the
+// the hidden picture, the confirmations of Quit and New, the options' difficulty change, the
 // statistics reset before the deal and bad stored options.
 #include "plummet_game/PlummetFixture.h"
 
@@ -18,6 +18,19 @@ TEST_F(PlummetPlay, QuitAndNewRecordALostGameExceptAt400)
     Begin("ABC");
     AGamePlummet* game = Game();
     RollAndRest();
+    // The hidden picture: K and Q, then V while the left button is held.
+    Key('K');
+    Key('Q');
+    Key('V');
+    EXPECT_EQ(nullptr, game->pSceneHiddenPicture) << "only with the left button held";
+    SendMessageA(Screen()->GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ClientX(60), ClientY(240)));
+    Key('V');
+    ASSERT_NE(nullptr, game->pSceneHiddenPicture);
+    Answer('Y');
+    SendMessageA(Screen()->GetHandle(), WM_LBUTTONUP, 0, MAKELPARAM(ClientX(60), ClientY(240)));
+    Frame();
+    EXPECT_EQ(nullptr, game->pSceneHiddenPicture);
+    EXPECT_EQ(game, CScene::GetTop());
     // At 400 neither No nor Yes records anything.
     Key(VK_ESCAPE);
     Answer('N');
