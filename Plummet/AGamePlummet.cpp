@@ -333,7 +333,8 @@ int AGamePlummet::NewGame(int gameNumber)
             const int column = StartColumn(board.setup, i);
             die->MoveToXY(CFix(ColumnX(column)), CFix(IsHouseDie(board.setup, i) ? HouseY : TrayY));
         }
-    if (!bFirstMoveDone)
+    // A deal before the first Roll (a new difficulty) finds the intro over.
+    if (!bFirstMoveDone && introCountdown > 0)
         BeginIntro();
     StartMusic(MusicEntry);
     pickedIndex = pickedRow = pickedCol = targetCol = -1;

@@ -106,14 +106,13 @@ at_least "$d" 0.02 || fail "the score did not change ($d)"
 
 # ---- quit: No stays, Yes records the game left at 390 --------------------------------
 key Escape
-sleep 1
-shot quit-dialog >/dev/null
+wait_still quit-dialog 30 >/dev/null
 key n
-sleep 1
+wait_still after-quit-no 30 >/dev/null
 [ "$(window_title)" = Plummet ] || fail "quit No left the game"
 [ "$(reg_get_dword GamesFinishedAllA "$GAME_KEY")" = none ] || fail "quit No recorded the game"
 key Escape
-sleep 1
+wait_still quit-dialog-again 30 >/dev/null
 key y
 wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 wait_still menu-again 30 >/dev/null

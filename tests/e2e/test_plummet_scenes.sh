@@ -70,10 +70,10 @@ still=$(wait_still stats-after-esc 30)
 d=$(pixels diff "$stats" "$still" $(client_area) 24)
 at_least 0.01 "$d" || fail "Esc changed the statistics page ($d)"
 key r
-sleep 1
-shot reset-dialog >/dev/null
+wait_still reset-dialog 30 >/dev/null
 key n
-sleep 1
+# The dialog is gone before the next key goes down, or its key-up is lost.
+wait_still after-reset-no 30 >/dev/null
 [ "$(reg_get_dword ABCGamesFinishedA "$GAME_KEY")" = 2 ] || fail "reset No changed the statistics"
 [ "$(reg_get_dword ABCGamesWonA "$GAME_KEY")" = 1 ] || fail "reset No changed the won games"
 key Return
@@ -101,7 +101,7 @@ key Return
 wait_still dealt-three-colours 30 >/dev/null
 [ "$(reg_get_dword GamesStartedAllB "$GAME_KEY")" = 1 ] || fail "the deal did not count under B"
 key Escape
-sleep 1
+wait_still quit-dialog-again 30 >/dev/null
 key y
 wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 [ "$(reg_get_dword GamesFinishedAllB "$GAME_KEY")" = none ] || fail "a game at 400 was recorded"

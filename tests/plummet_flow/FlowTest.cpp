@@ -4,6 +4,7 @@
 #include "plummet_game/PlummetFixture.h"
 
 #include "CActorButton.h"
+#include "CEditBox.h"
 #include "CNumber.h"
 #include "COptions.h"
 #include "CSceneDialog.h"
@@ -98,6 +99,25 @@ TEST_F(PlummetPlay, ADifficultyChangeRecordsUnderTheOldLetterAndShowsTheNewBest)
     EXPECT_EQ(1234, ShownBest());
     RollAndRest();
     EXPECT_EQ(1, Stat("GamesStartedAllB"));
+}
+
+TEST_F(PlummetPlay, ADifficultyChangeBeforeTheFirstRollLeavesRollWorking)
+{
+    Begin("ABC");
+    AGamePlummet* game = Game();
+    Key(111); // Options
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() && CScene::GetTop()->kind == SceneKindOptions; }));
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop()->IsFadeInDone() != 0; }));
+    Key(116); // three colours
+    Key(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && game->IsFadeInDone() != 0; }));
+    EXPECT_EQ(3, game->board.setup.colours);
+    EXPECT_EQ(0, game->intro);
+    EXPECT_FALSE(game->pInitials->IsHidden()) << "the initials are still to be taken";
+    RollAndRest();
+    EXPECT_EQ(1, game->IsDealt());
+    EXPECT_EQ(1, Stat("ABCGamesStartedB"));
+    EXPECT_TRUE(game->pInitials->IsHidden());
 }
 
 // Mended: a statistics reset between New and the deal keeps no game
