@@ -15,6 +15,8 @@ reg_set_string Initials ABC
 for name in ABCGamesStartedA GamesStartedAllA ABCGamesFinishedA GamesFinishedAllA; do
   reg_set_dword "$name" 2 "$GAME_KEY"
 done
+# Another player started a game and left it: the all-players view differs.
+reg_set_dword GamesStartedAllA 3 "$GAME_KEY"
 reg_set_dword ABCGamesWonA 1 "$GAME_KEY"
 reg_set_dword GamesWonAllA 1 "$GAME_KEY"
 for list in TS LS; do
@@ -59,15 +61,18 @@ changed "$help" "$back" 0.3 "a key did not leave the help"
 
 # ---- statistics: Esc stays, reset No, Enter leaves ----------------------------------------
 key F7
+sleep 1
 stats=$(wait_still stats 30)
 changed "$back" "$stats" 0.3 "the statistics did not open"
 click_logical 211 523
-shot stats-all >/dev/null
+all_view=$(wait_still stats-all 30)
 click_logical 211 495
+player=$(wait_still stats-player 30)
+changed "$all_view" "$player" 0.0003 "the two views look the same"
 key Escape
 still=$(wait_still stats-after-esc 30)
 # shellcheck disable=SC2046
-d=$(pixels diff "$stats" "$still" $(client_area) 24)
+d=$(pixels diff "$player" "$still" $(client_area) 24)
 at_least 0.01 "$d" || fail "Esc changed the statistics page ($d)"
 key r
 wait_still reset-dialog 30 >/dev/null
