@@ -161,6 +161,27 @@ TEST_P(ScenesTest, OptionsOkSavesTheChoicesAndCancelNothing)
     EXPECT_EQ(Game().hasDifficultyRadios ? 1 : 0, game->newGames) << "only a new difficulty deals anew";
 }
 
+// Mended: OK keeps an untouched slider's volume exactly and rounds a moved
+// one (53 and 59 are values a truncated fraction would lower by one).
+TEST_P(ScenesTest, OptionsOkKeepsUntouchedVolumesAndRoundsMovedOnes)
+{
+    Write("SFX", 53);
+    Write("Music", 59);
+    ASceneOptions* options = OpenOptions();
+    EXPECT_EQ(406, options->pSliderEffects->GetValue());
+    Press(13);
+    ASSERT_TRUE(RunUntilBackInGame());
+    EXPECT_EQ(53, Value("SFX"));
+    EXPECT_EQ(59, Value("Music"));
+
+    options = OpenOptions();
+    options->pSliderEffects->SetValue(407); // 53.5
+    Press(13);
+    ASSERT_TRUE(RunUntilBackInGame());
+    EXPECT_EQ(54, Value("SFX"));
+    EXPECT_EQ(59, Value("Music"));
+}
+
 TEST_P(ScenesTest, PlummetsDifficultyChangeRecordsTheRunningGameAndDealsAnew)
 {
     if (!Game().hasDifficultyRadios)

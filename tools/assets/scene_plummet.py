@@ -83,7 +83,8 @@ def game_background():
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.35))
         ctx.set_line_width(1.5)
         ctx.set_dash([4, 3])
-        rounded(ctx, x - 19.5, FIRST_Y - 19.5, 39, 39, 8)
+        # small enough to hide under a die standing there
+        rounded(ctx, x - 15.5, FIRST_Y - 15.5, 31, 31, 6)
         ctx.stroke()
         ctx.set_dash([])
     # the recess the tray lies in

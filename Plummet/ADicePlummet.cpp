@@ -1,0 +1,518 @@
+#include "ADicePlummet.h"
+
+#include "AGamePlummet.h"
+#include "BSound.h"
+#include "CFileMM.h"
+#include "COptions.h"
+#include "CScene.h"
+#include "CScreen.h"
+#include "CSpriteA.h"
+#include "PlummetRules.h"
+#include "Random.h"
+#include "frontend/AFrontendControls.h"
+
+#include <cstdlib>
+
+using namespace PlummetRules;
+
+CSpriteArray* ADicePlummet::faceSets[Colours] = {};
+CSpriteArray* ADicePlummet::compactSets[Colours] = {};
+CSpriteArray* ADicePlummet::tumbleSets[Colours] = {};
+BSound* ADicePlummet::sounds[SoundCount] = {};
+BSound* ADicePlummet::marginSound = nullptr;
+int ADicePlummet::soundState = ADicePlummet::StateQuiet;
+
+namespace
+{
+const CAnimParams kStill = {0, 0, 10.0f};
+
+int DiceMoveMode()
+{
+    const COptions* options = GetAppOptions();
+    return options ? options->DiceMoveMode : 0;
+}
+
+// Random(n) x 51.2 ticks, truncated.
+int RandomExtra(unsigned n)
+{
+    return static_cast<int>(Random(n) * 51.2);
+}
+
+void PlayOnce(BSound* sound)
+{
+    if (sound)
+        sound->Play(0);
+}
+} // namespace
+
+ADicePlummet::ADicePlummet(CScene* owner, CFix px, CFix py, CFix pz, int dieIndex)
+    : CActorAnim(owner, px, py, pz, 0, 0), index(dieIndex)
+{
+    InitDie();
+    SetDieImage(0, 1, SetNormal);
+    StartMotion();
+    Hide();
+}
+
+void ADicePlummet::InitDie()
+{
+    bSettled = 1;
+    colour = 0;
+    face = savedFace = 1;
+    row = col = -1;
+    bTumbling = bCelebrationTumble = bCompact = bDragging = 0;
+    grabDx = grabDy = CFix();
+    pointerX = pointerY = 0;
+    tumbleTicks = flightTicks = checkTicks = 0;
+    pNextDie = nullptr;
+    bMarginSoundPlayed = bColourCycle = bCelebrationRoll = 0;
+    cyclePeriod = 25 + static_cast<int>(Random(5) * 25.6);
+    cycleTicks = cyclePeriod;
+}
+
+// ---- assets and sounds -------------------------------------------------------------
+
+int ADicePlummet::LoadDiceAssets(CFileMM* file)
+{
+    FreeDiceAssets();
+    if (!file)
+        return 68;
+    int result = 0;
+    file->SeekEntry(27);
+    for (BSound*& sound : sounds)
+        if (LoadSound(&sound, file) != 0)
+            result = 68;
+    file->SeekEntry(60);
+    if (LoadSound(&marginSound, file) != 0)
+        result = 68;
+    file->SeekEntry(31);
+    for (CSpriteArray*& set : faceSets)
+        set = LoadSpriteArray(file, 1);
+    file->SeekEntry(32);
+    for (CSpriteArray*& set : tumbleSets)
+        set = LoadSpriteArray(file, 1);
+    file->SeekEntry(61);
+    for (CSpriteArray*& set : compactSets)
+        set = LoadSpriteArray(file, 1);
+    return result;
+}
+
+void ADicePlummet::FreeDiceAssets()
+{
+    StopSounds();
+    for (BSound*& sound : sounds)
+        DeleteAndClear(sound);
+    DeleteAndClear(marginSound);
+    for (int k = 0; k < Colours; ++k)
+    {
+        DeleteAndClear(faceSets[k]);
+        DeleteAndClear(compactSets[k]);
+        DeleteAndClear(tumbleSets[k]);
+    }
+}
+
+void ADicePlummet::SetSoundVolume(float volume)
+{
+    for (BSound* sound : sounds)
+        if (sound)
+            sound->SetVolume(volume);
+    if (marginSound)
+        marginSound->SetVolume(volume);
+}
+
+void ADicePlummet::StopSounds()
+{
+    for (int which : {static_cast<int>(SoundFall), static_cast<int>(SoundRoll)})
+        if (sounds[which])
+            sounds[which]->Stop();
+}
+
+void ADicePlummet::PlayDiceSound(int state)
+{
+    soundState = state;
+    if (state >= 2)
+    {
+        PlayOnce(sounds[SoundRoll]);
+    }
+    else if (state == StateFall && sounds[SoundFall])
+    {
+        sounds[SoundFall]->Stop();
+        sounds[SoundFall]->Play(0);
+    }
+}
+
+void ADicePlummet::PlayDropSound()
+{
+    PlayOnce(sounds[SoundDrop]);
+}
+
+void ADicePlummet::PlayErrorSound()
+{
+    PlayOnce(sounds[SoundError]);
+}
+
+void ADicePlummet::StopSoundsWhenIdle()
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (game && !game->IsAnyDieTumbling() && !game->IsAnyDieMoving())
+        StopSounds();
+}
+
+// ---- looks ------------------------------------------------------------------------
+
+void ADicePlummet::SetDieImage(int newColour, int newFace, int imageSet)
+{
+    colour = newColour >= 0 && newColour < Colours ? newColour : 0;
+    if (newFace < 1 || newFace > 6)
+        newFace = 1;
+    CSpriteArray* const* sets = imageSet == SetCompact ? compactSets : imageSet == SetTumbling ? tumbleSets : faceSets;
+    flip = FlipNone;
+    pingPong = backward = 0;
+    SetAnimation(sets[colour], &kStill, 0, 0);
+    SetFrame(newFace - 1);
+    // A face is a still frame.
+    stopped = 1;
+    playOnce = 1;
+}
+
+void ADicePlummet::SetDieValue(int v, int imageSet)
+{
+    face = DieFace(v);
+    SetDieImage(DieColour(v), face, imageSet);
+}
+
+void ADicePlummet::SetImageSet(int kind)
+{
+    if (kind == 0)
+        SetAnimation(faceSets[colour], &kStill, 0, 0);
+    else if (kind == 1)
+        SetAnimation(tumbleSets[colour], &kStill, 0, 0);
+    Rewind();
+}
+
+void ADicePlummet::ShowFace(int f)
+{
+    SetDieImage(colour, f, SetNormal);
+    bCompact = 0;
+}
+
+void ADicePlummet::ShowCompactFace()
+{
+    if (bTumbling || bCelebrationTumble)
+        return;
+    SetDieImage(colour, GetDieFace(), SetCompact);
+    bCompact = 1;
+}
+
+void ADicePlummet::ShowNormalFace()
+{
+    if (bTumbling || bCelebrationTumble)
+        return;
+    SetDieImage(colour, GetDieFace(), SetNormal);
+    bCompact = 0;
+}
+
+// ---- motion -----------------------------------------------------------------------
+
+void ADicePlummet::StartTumble(int ticks)
+{
+    CAnimParams params = kStill;
+    params.framesPerSecond = static_cast<float>(10 + Random(4));
+    CSpriteArray* set = tumbleSets[colour];
+    SetAnimation(set, &params, 0, 0);
+    if (set && set->count > 0)
+        SetFrame(Random(static_cast<unsigned>(set->count)));
+    backward = Random(2);
+    pingPong = 1;
+    playOnce = 0;
+    stopped = 0;
+    bTumbling = 1;
+    tumbleTicks = ticks;
+}
+
+void ADicePlummet::FallFromHouse(int refill)
+{
+    if (GetY() > CFix(HouseY + 20))
+        return;
+    Show();
+    bSettled = 0;
+    SetVelocityY(CFix(FallSpeed));
+    StartTumble(refill ? 256 + RandomExtra(2) : 332 + RandomExtra(3));
+}
+
+void ADicePlummet::RiseFromTray()
+{
+    if (GetY() < CFix(TrayY - 20))
+        return;
+    Show();
+    bSettled = 0;
+    SetVelocityY(CFix(RiseSpeed));
+    StartTumble(435 + RandomExtra(4));
+}
+
+void ADicePlummet::StartRunFlight()
+{
+    flightTicks = FlightTicks;
+    bSettled = 0;
+}
+
+void ADicePlummet::StartCelebrationTumble(int ticks)
+{
+    StartTumble(ticks);
+    bTumbling = 0;
+    bCelebrationRoll = 0;
+    bCelebrationTumble = 1;
+}
+
+void ADicePlummet::StartCelebrationRoll()
+{
+    savedFace = face;
+    StartCelebrationTumble(512);
+}
+
+void ADicePlummet::NextCelebrationColour()
+{
+    int shown = GetDieFace();
+    if (++colour >= Colours)
+    {
+        colour = 0;
+        shown = shown >= 6 ? 1 : shown + 1;
+    }
+    // The value stays: only the picture cycles.
+    SetDieImage(colour, shown, SetNormal);
+    bCompact = 0;
+}
+
+void ADicePlummet::Land(CFix y)
+{
+    SetVelocityY(CFix());
+    SetY(y);
+    bSettled = 1;
+}
+
+// ---- per frame --------------------------------------------------------------------
+
+void ADicePlummet::TickDrag()
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (!bDragging || !game)
+        return;
+    const CFix x = CFix(pointerX) + scene->originX + grabDx;
+    const CFix y = CFix(pointerY) + scene->originY + grabDy;
+    MoveToXY(x, y);
+    game->FollowDraggedRun(x, y);
+    if (!LeavesPlayArea(x.Floor(), y.Floor()))
+        return;
+    // Out of the play area the run goes home, as a release over no column.
+    game->ReturnRun();
+    CInputEvent up;
+    up.type = CInputEvent::LeftUp;
+    up.x = 0;
+    up.y = 0;
+    HandleEvent(&up);
+}
+
+int ADicePlummet::TickFlight(int dt)
+{
+    if (!pNextDie || flightTicks <= 0)
+        return 0;
+    flightTicks -= dt;
+    if (flightTicks > 0)
+        return 1;
+    ADicePlummet* next = pNextDie;
+    pNextDie = nullptr;
+    AGamePlummet* game = AGamePlummet::Current();
+    if (game && next->face == 6)
+        game->AfterRunRemoved(col);
+    next->StartRunFlight();
+    const CFix speed = CFix::FromRaw(std::abs(vx.raw) > std::abs(vy.raw) ? std::abs(vx.raw) : std::abs(vy.raw));
+    next->MoveToward(targetX + CFix(4), targetY + CFix(4), speed);
+    next->StartTumble(FlightTumbleTicks);
+    bSettled = 0;
+    return 1;
+}
+
+void ADicePlummet::TickLanding()
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (IsFalling() && GetY() >= CFix(FirstY + 1))
+    {
+        Land(CFix(FirstY));
+    }
+    else if (IsRising() && game)
+    {
+        const CFix landing = CFix(game->LandingY(col));
+        if (GetY() <= landing)
+        {
+            Land(landing);
+            row = game->CountColumnDice(col);
+            bTumbling = 0;
+            tumbleTicks = 0;
+            ShowFace(face);
+            game->PlaceLandedDie(this);
+            checkTicks = CheckTicks;
+            StopSoundsWhenIdle();
+        }
+    }
+}
+
+void ADicePlummet::TickTumble(int dt)
+{
+    if (tumbleTicks <= 0 || (!bTumbling && !bCelebrationTumble))
+        return;
+    tumbleTicks -= dt;
+    if (tumbleTicks > 0)
+        return;
+    tumbleTicks = 0;
+    AGamePlummet* game = AGamePlummet::Current();
+    bTumbling = bCelebrationTumble = 0;
+    ShowFace(game && game->gameOver ? savedFace : face);
+    StopSoundsWhenIdle();
+}
+
+void ADicePlummet::TickCelebration(int dt)
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (!game || !game->gameOver)
+        return;
+    if (bCelebrationRoll)
+    {
+        StartCelebrationRoll();
+    }
+    else if (bColourCycle && !bCelebrationTumble && !bTumbling)
+    {
+        cycleTicks -= dt;
+        if (cycleTicks <= 0)
+        {
+            NextCelebrationColour();
+            cycleTicks = cyclePeriod;
+        }
+    }
+}
+
+void ADicePlummet::Tick(int dt)
+{
+    TickDrag();
+    if (!TickFlight(dt))
+        TickLanding();
+    if (checkTicks > 0)
+    {
+        checkTicks -= dt;
+        if (checkTicks <= 0)
+        {
+            AGamePlummet* game = AGamePlummet::Current();
+            // A run of this column held by the pointer is checked once it is let go.
+            if (game && !game->CheckCompleteRun(col))
+                checkTicks = 1;
+        }
+    }
+    if (toTarget && !bMarginSoundPlayed && GetX() < CFix(MarginSoundX))
+    {
+        bMarginSoundPlayed = 1;
+        PlayOnce(marginSound);
+    }
+    TickTumble(dt);
+    TickCelebration(dt);
+    CActorAnim::Tick(dt);
+}
+
+void ADicePlummet::Reset(int, int)
+{
+    if (bDragging && CScene::GetCaptureActor() == this)
+        CScene::SetCapture(nullptr);
+    bDragging = 0;
+    bTumbling = bCelebrationTumble = bCompact = 0;
+    bColourCycle = bCelebrationRoll = bMarginSoundPlayed = 0;
+    tumbleTicks = flightTicks = checkTicks = 0;
+    grabDx = grabDy = CFix();
+    bSettled = 1;
+    face = 1;
+    row = -1;
+    pNextDie = nullptr;
+    cycleTicks = cyclePeriod;
+    soundState = StateQuiet;
+    toTarget = 0;
+    SetVelocity(CFix(), CFix(), CFix());
+    SetDieImage(colour, 1, SetNormal);
+    Hide();
+}
+
+// ---- mouse ------------------------------------------------------------------------
+
+int ADicePlummet::WantsEvent(const CInputEvent* event)
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (IsHidden() || !game || game->gameOver || game->IsLeaving())
+        return 0;
+    switch (event->type)
+    {
+    case CInputEvent::LeftDown:
+    case CInputEvent::LeftUp:
+        return 1;
+    case CInputEvent::RightDown:
+    case CInputEvent::RightUp:
+        return DiceMoveMode() == 1;
+    default:
+        return 0;
+    }
+}
+
+int ADicePlummet::HandleEvent(const CInputEvent* event)
+{
+    AGamePlummet* game = AGamePlummet::Current();
+    if (!game)
+        return 0;
+    const int px = static_cast<unsigned short>(event->x);
+    const int py = static_cast<unsigned short>(event->y);
+    const int holder = CScene::GetCaptureActor() == this;
+    const int rightClicks = DiceMoveMode() == 1;
+
+    switch (event->type)
+    {
+    case CInputEvent::MouseMove:
+        if (holder)
+        {
+            pointerX = px;
+            pointerY = py;
+        }
+        return 1;
+    case CInputEvent::LeftDown:
+        if (bTumbling || !bSettled || game->IsTrayDieRising())
+            return 1;
+        CScene::SetCapture(this);
+        pointerX = px;
+        pointerY = py;
+        if (game->PickUpRun(this, 1))
+        {
+            bDragging = 1;
+            grabDx = GetX() - (CFix(px) + scene->originX);
+            grabDy = GetY() - (CFix(py) + scene->originY);
+        }
+        return 1;
+    case CInputEvent::LeftUp:
+        if (!holder)
+        {
+            if (rightClicks)
+                CScene::SetCapture(this);
+            return 1;
+        }
+        bDragging = 0;
+        CScene::SetCapture(nullptr);
+        game->DropRun(this, (CFix(px) + scene->originX).Floor(), (CFix(py) + scene->originY).Floor(), bSettled);
+        return 1;
+    case CInputEvent::RightDown:
+        if (rightClicks)
+            CScene::SetCapture(this);
+        return 1;
+    case CInputEvent::RightUp:
+        if (holder && rightClicks)
+        {
+            CScene::SetCapture(nullptr);
+            if (bounds.Contains(px, py))
+                game->PickUpRun(this, 0);
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}

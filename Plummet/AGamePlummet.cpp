@@ -1,0 +1,989 @@
+#include <initializer_list>
+#include "AGamePlummet.h"
+
+#include "ADicePlummet.h"
+#include "ASceneHelpPlummet.h"
+#include "ASceneOptionsPlummet.h"
+#include "ASceneStatsPlummet.h"
+#include "AStatusPlummet.h"
+#include "BSound.h"
+#include "CActorButton.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CFileMM.h"
+#include "CFont.h"
+#include "COptions.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
+#include "Random.h"
+#include "frontend/AFrontendControls.h"
+
+#include <new>
+
+using namespace PlummetRules;
+
+AGamePlummet* AGamePlummet::current = nullptr;
+int (*AGamePlummet::dealRandom)(unsigned) = Random;
+
+namespace
+{
+enum
+{
+    ButtonCount = 7,
+    MessageCount = 8, // entry 55
+    LayoutSpeed = 250
+};
+
+// The game's pictures, sounds and font, shared by every instance.
+struct PlummetAssets
+{
+    CSprite* background;
+    BSound* jingle;
+    BSound* click;
+    BSound* spareClick;
+    BSound* runDone;
+    CSpriteArray* buttons[ButtonCount]; // Roll, Options, New, Stats, Help, Quit, spare
+    CSprite* hiddenPanel;
+    CSprite* quitPanel;
+    CSprite* newPanel;
+    CSprite* sparePanel;
+    CSpriteArray* twoButtons;
+    CSpriteArray* oneButton;
+    CSprite* about;
+    CSprite* spareAbout;
+    CSprite* initialsBackground;
+    CSprite* firstHint;
+    CSprite* laterHint;
+    CSprite* messages[MessageCount];
+    CSprite* separator;
+    CSprite* house;
+    CSprite* tray;
+    CFont* initialsFont;
+};
+PlummetAssets assets = {};
+
+enum ButtonItem
+{
+    ItemRoll = 0,
+    ItemOptions = 1,
+    ItemNew = 2,
+    ItemStats = 3,
+    ItemHelp = 4,
+    ItemQuit = 5
+};
+
+const unsigned kYellow = 0xFFFFFF00u;
+
+void PlayOnce(BSound* sound)
+{
+    if (sound)
+        sound->Play(0);
+}
+
+CActorButton* MakeButton(CScene* scene, int x, int y, int z, int command, CSpriteArray* frames)
+{
+    CActorButton* button = MakeFrontendButton(scene, x, y, z, CLabelStyle::KindPush, command, frames, kYellow, 8);
+    if (button)
+        button->style.boxColour = 0xFF7F0000u;
+    return button;
+}
+
+void HideActor(CActor* actor)
+{
+    if (actor)
+        actor->Hide();
+}
+
+void ShowActor(CActor* actor)
+{
+    if (actor)
+        actor->Show();
+}
+
+bool IsShown(const CActor* actor)
+{
+    return actor && !actor->IsHidden();
+}
+
+void SetButtonState(CActorButton* button, int state)
+{
+    if (button)
+        button->SetState(static_cast<short>(state));
+}
+
+int IsDisabled(const CActorButton* button)
+{
+    return !button || button->GetState() == CActorButton::StateDisabled;
+}
+
+CSprite* PictureFor(int message)
+{
+    const MessagePicture picture = PictureOf(message);
+    if (picture.entry == 22)
+        return picture.item == 2 ? assets.firstHint : assets.laterHint;
+    if (picture.entry == 55 && picture.item >= 1 && picture.item <= MessageCount)
+        return assets.messages[picture.item - 1];
+    return nullptr;
+}
+
+int Difficulty()
+{
+    const COptions* options = GetAppOptions();
+    return DifficultyFromStored(options ? options->Difficulty : 0);
+}
+} // namespace
+
+AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+{
+    NewBoard(board, 1);
+    for (ADicePlummet*& die : pDice)
+        die = nullptr;
+    pickedDie = nullptr;
+    pickedIndex = pickedRow = pickedCol = targetCol = -1;
+    hintMessage = NoMessage;
+    pRoll = pNew = pOptions = pStats = pHelp = pQuit = nullptr;
+    pasBackground = pasMsgTop = pasMsgBottom = pasBigHouse = nullptr;
+    for (CActorSprite*& line : pasGridLine)
+        line = nullptr;
+    for (CActorSprite*& house : pasHouse)
+        house = nullptr;
+    pStatus = nullptr;
+}
+
+AGamePlummet::~AGamePlummet()
+{
+    FreeAssets();
+    if (current == this)
+        current = nullptr;
+    // The base deletes the panel.
+    pStatus = nullptr;
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+int AGamePlummet::LoadAssets()
+{
+    FreeAssets();
+    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
+    if (!file)
+        return 18;
+    int result = 0;
+    PlummetAssets& a = assets;
+    file->SeekEntry(50);
+    a.background = LoadSprite(file, 1);
+    file->SeekEntry(51);
+    if (LoadSound(&a.jingle, file) != 0)
+        result = 68;
+    file->SeekEntry(44);
+    if (LoadSound(&a.click, file) != 0 || LoadSound(&a.spareClick, file) != 0)
+        result = 68;
+    file->SeekEntry(52);
+    if (LoadSound(&a.runDone, file) != 0)
+        result = 68;
+    file->SeekEntry(53);
+    for (CSpriteArray*& frames : a.buttons)
+        frames = LoadSpriteArray(file, 1);
+    file->SeekEntry(18);
+    a.hiddenPanel = LoadSprite(file, 1);
+    a.quitPanel = LoadSprite(file, 1);
+    a.newPanel = LoadSprite(file, 1);
+    a.sparePanel = LoadSprite(file, 1);
+    a.twoButtons = LoadSpriteArray(file, 1);
+    a.oneButton = LoadSpriteArray(file, 1);
+    file->SeekEntry(54);
+    a.about = LoadSprite(file, 1);
+    a.spareAbout = LoadSprite(file, 1);
+    file->SeekEntry(22);
+    a.initialsBackground = LoadSprite(file, 1);
+    a.firstHint = LoadSprite(file, 1);
+    a.laterHint = LoadSprite(file, 1);
+    file->SeekEntry(55);
+    for (CSprite*& message : a.messages)
+        message = LoadSprite(file, 1);
+    file->SeekEntry(58);
+    a.separator = LoadSprite(file, 1);
+    a.house = LoadSprite(file, 1);
+    a.tray = LoadSprite(file, 1);
+    file->SeekEntry(25);
+    a.initialsFont = LoadFont('0', file, 1, 1);
+    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
+
+    if (result == 0 && (ADicePlummet::LoadDiceAssets(file) != 0 || AStatusPlummet::LoadStatusAssets(file) != 0))
+        result = 18;
+    FadeIn();
+    return result;
+}
+
+int AGamePlummet::FreeAssets()
+{
+    PlummetAssets& a = assets;
+    if (screen)
+        screen->StopMusic();
+    for (BSound* sound : {a.jingle, a.click, a.spareClick, a.runDone})
+        if (sound)
+            sound->Stop();
+    // The dice and the panel go with the scene; their pointers go now.
+    for (ADicePlummet*& die : pDice)
+        die = nullptr;
+    DeleteAndClear(a.background);
+    for (BSound** sound : {&a.jingle, &a.click, &a.spareClick, &a.runDone})
+        DeleteAndClear(*sound);
+    for (CSpriteArray*& frames : a.buttons)
+        DeleteAndClear(frames);
+    DeleteAndClear(a.twoButtons);
+    DeleteAndClear(a.oneButton);
+    for (CSprite** picture : {&a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about, &a.spareAbout,
+                              &a.initialsBackground, &a.firstHint, &a.laterHint, &a.separator, &a.house, &a.tray})
+        DeleteAndClear(*picture);
+    for (CSprite*& message : a.messages)
+        DeleteAndClear(message);
+    DeleteAndClear(a.initialsFont);
+    dialogArt = DialogArt{};
+    ADicePlummet::FreeDiceAssets();
+    AStatusPlummet::FreeStatusAssets();
+    return 0;
+}
+
+void AGamePlummet::SetSoundVolume(float volume)
+{
+    if (volume < 0.0f)
+        volume = 0.0f;
+    for (BSound* sound : {assets.click, assets.jingle, assets.runDone})
+        if (sound)
+            sound->SetVolume(volume);
+    ADicePlummet::SetSoundVolume(volume);
+    if (pStatus)
+        AStatusPlummet::SetSoundVolume(volume);
+}
+
+void AGamePlummet::PlayClickSound()
+{
+    PlayOnce(assets.click);
+}
+
+// ---- building ---------------------------------------------------------------------
+
+int AGamePlummet::Enter()
+{
+    current = this;
+    // Scene pixels are device pixels: no transform of the view.
+    return EnterGame();
+}
+
+void AGamePlummet::BuildGame()
+{
+    const PlummetAssets& a = assets;
+    current = this;
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
+    pRoll = MakeButton(this, 657, 522, 500, KeyRoll, a.buttons[ItemRoll]);
+    pNew = MakeButton(this, 656, 225, 200, KeyNew, a.buttons[ItemNew]);
+    pOptions = MakeButton(this, 657, 275, 200, KeyOptions, a.buttons[ItemOptions]);
+    pStats = MakeButton(this, 656, 325, 200, KeyStats, a.buttons[ItemStats]);
+    pHelp = MakeButton(this, 656, 375, 200, KeyHelp, a.buttons[ItemHelp]);
+    pQuit = MakeButton(this, 656, 425, 200, KeyExit, a.buttons[ItemQuit]);
+
+    const DealSetup full = DealFor(1);
+    for (int i = 0; i < MaxDice; ++i)
+    {
+        const int column = StartColumn(full, i);
+        const int y = IsHouseDie(full, i) ? HouseY : TrayY;
+        pDice[i] = new ADicePlummet(this, CFix(ColumnX(column)), CFix(y), CFix(StandDepth), i);
+        pDice[i]->col = column;
+    }
+    for (int c = 0; c < Columns; ++c)
+        pasHouse[c] = new CActorSprite(this, CFix(ColumnX(c)), CFix(161), CFix(250), a.house, 0);
+    pasBigHouse = new CActorSprite(this, CFix(169), CFix(534), CFix(250), a.tray, 0);
+
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(91), CFix(300), PictureFor(EndTopTenPlayer), 0);
+    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(91), CFix(300), a.firstHint, 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(250), CFix(500), a.initialsBackground, 0);
+    MakeInitialsBox(342, 296, 300, a.initialsFont, kYellow);
+    for (int k = 0; k < Separators; ++k)
+        pasGridLine[k] = new CActorSprite(this, CFix(233 + 82 * k), CFix(192), CFix(5000), a.separator, 0);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+
+    pStatus = new AStatusPlummet(this);
+    status = pStatus;
+
+    // Pinned first, so hiding them never scrolls them away.
+    for (CActor* actor : {static_cast<CActor*>(pRoll), static_cast<CActor*>(pNew), static_cast<CActor*>(pOptions),
+                          static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp), static_cast<CActor*>(pQuit),
+                          static_cast<CActor*>(pasMsgTop), static_cast<CActor*>(pasMsgBottom)})
+        if (actor)
+            actor->pinned = 1;
+    for (CActor* hidden : {static_cast<CActor*>(pRoll), static_cast<CActor*>(pasMsgTop),
+                           static_cast<CActor*>(pasMsgBottom), static_cast<CActor*>(pasInitEditBoxBkgnd),
+                           static_cast<CActor*>(pInitials), static_cast<CActor*>(pasAbout)})
+        HideActor(hidden);
+    for (CActorSprite* line : pasGridLine)
+        HideActor(line);
+    SetButtonState(pNew, CActorButton::StateDisabled);
+}
+
+// ---- game flow --------------------------------------------------------------------
+
+int AGamePlummet::NewGame(int gameNumber)
+{
+    NewBoard(board, Difficulty());
+    ClearGameOver();
+    for (int i = 0; i < MaxDice; ++i)
+        if (ADicePlummet* die = pDice[i])
+        {
+            const int column = StartColumn(board.setup, i);
+            die->MoveToXY(CFix(ColumnX(column)), CFix(IsHouseDie(board.setup, i) ? HouseY : TrayY));
+        }
+    // A deal before the first Roll (a new difficulty) finds the intro over.
+    if (!bFirstMoveDone && introCountdown > 0)
+        BeginIntro();
+    StartMusic(MusicEntry);
+    pickedIndex = pickedRow = pickedCol = targetCol = -1;
+    pickedDie = nullptr;
+    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    bStartCounted = 0;
+
+    ResetActors(gameNumber, pStatus ? pStatus->IsContinuing() : 0);
+    if (pStatus)
+        pStatus->StartGame(gameNumber, pStatus->IsContinuing());
+
+    DealValues(board, dealRandom);
+    for (int i = 0; i < MaxDice; ++i)
+        if (ADicePlummet* die = pDice[i])
+        {
+            die->col = StartColumn(board.setup, i);
+            die->SetZ(CFix(StandDepth));
+            if (i < board.setup.diceCount)
+                die->SetDieValue(board.value[i], ADicePlummet::SetNormal);
+        }
+    HideActor(pasMsgTop);
+    hintMessage = NoMessage;
+    if (bFirstMoveDone)
+        UpdateHintMessage();
+    return CGame::NewGame(gameNumber);
+}
+
+int AGamePlummet::IsGameRunning()
+{
+    return PlummetRules::IsGameRunning(board);
+}
+
+void AGamePlummet::GameWon(int player)
+{
+    if (screen)
+        screen->StopMusic();
+    CGame::GameWon(player);
+    GameOver();
+}
+
+void AGamePlummet::EndGameLost(int player)
+{
+    if (gameOver)
+        return;
+    EndLost(board);
+    if (screen)
+        screen->StopMusic();
+    CGame::GameLost(player, 0);
+    if (pStatus)
+        pStatus->MarkLost(player, 0);
+    GameOver();
+}
+
+void AGamePlummet::GameOver()
+{
+    // A game is recorded once.
+    if (gameOver)
+        return;
+    HideActor(pasMsgBottom);
+    const int first = ASceneStatsPlummet::IsFirstGame();
+    // The best of the difficulty played, as the panel shows it.
+    const int storedBest = ReadBestScore(1);
+    const int score = pStatus ? pStatus->GetScore() : 0;
+    int rankAll = -1, rankPlayer = -1;
+    ASceneStatsPlummet::RecordGameEnd(score, pStatus ? pStatus->HasWon() : 0, &rankAll, &rankPlayer);
+    CGame::GameOver();
+    SetButtonState(pRoll, CActorButton::StateDisabled);
+
+    const EndMessage message = ChooseEndMessage(first, score, storedBest, rankAll, rankPlayer);
+    endMessageKind = message.kind;
+    bRecordAll = message.recordAll;
+    bRecordPlayer = message.recordPlayer;
+    bRecordTopTen = message.recordTopTen;
+    ShowMessage(pasMsgTop, message.message);
+    ShowActor(pasMsgTop);
+    if (message.celebration == CelebrateColours)
+        ForEachDieInPlay([](ADicePlummet* die) {
+            // A die still tumbling in flight ends on its own face.
+            die->savedFace = die->face;
+            die->bColourCycle = 1;
+        });
+    else if (message.celebration == CelebrateTumble)
+        ForEachDieInPlay([](ADicePlummet* die) { die->bCelebrationRoll = 1; });
+}
+
+void AGamePlummet::ForEachDieInPlay(void (*step)(ADicePlummet*))
+{
+    for (int i = 0; i < board.setup.diceCount && i < MaxDice; ++i)
+        if (pDice[i])
+            step(pDice[i]);
+}
+
+void AGamePlummet::RecordAbandonedGame()
+{
+    if (gameOver || !RecordsWhenAbandoned(board))
+        return;
+    ASceneStatsPlummet::RecordGameEnd(pStatus ? pStatus->GetScore() : board.score, 0, nullptr, nullptr);
+    if (pStatus)
+        pStatus->UpdateBestScore();
+    // No award or loss may record it again while the scene fades.
+    EndLost(board);
+}
+
+void AGamePlummet::OnQuitAnswered(int yes)
+{
+    if (yes)
+        RecordAbandonedGame();
+    CGameFlow::OnQuitAnswered(yes);
+}
+
+void AGamePlummet::OnNewGameAnswered(int yes)
+{
+    if (yes)
+        RecordAbandonedGame();
+    CGameFlow::OnNewGameAnswered(yes);
+}
+
+void AGamePlummet::ApplyOptions()
+{
+    if (ShowHintsMode() == 0 || gameOver)
+    {
+        HideActor(pasMsgBottom);
+        return;
+    }
+    ShowActor(pasMsgBottom);
+    if (pasMsgBottom)
+        pasMsgBottom->StopBlink();
+}
+
+// ---- per frame --------------------------------------------------------------------
+
+void AGamePlummet::Tick()
+{
+    CGame::Tick();
+    if (!ready)
+        return;
+    if (!suspended)
+    {
+        TickIntro();
+        const int tumbling = IsAnyDieTumbling();
+        const int rising = IsTrayDieRising();
+        if (!tumbling && !rising && !gameOver && bFirstMoveDone)
+            UpdateHintMessage();
+        if (pRoll && !gameOver)
+        {
+            const int enabled = RollEnabled(board, tumbling, rising);
+            if (!enabled && pRoll->GetState() != CActorButton::StateDisabled)
+                SetButtonState(pRoll, CActorButton::StateDisabled);
+            else if (enabled && pRoll->GetState() == CActorButton::StateDisabled)
+                SetButtonState(pRoll, CActorButton::StateUp);
+        }
+    }
+    TickAbout(assets.jingle);
+    TickFadeOut();
+}
+
+void AGamePlummet::OnIntroEnded()
+{
+    ShowActor(pRoll);
+    ShowHint(pasMsgBottom, 3);
+}
+
+CScene* AGamePlummet::CreateOptionsScene()
+{
+    return new (std::nothrow) ASceneOptionsPlummet(screen, this, originX, originY);
+}
+
+CScene* AGamePlummet::CreateStatsScene()
+{
+    return new (std::nothrow) ASceneStatsPlummet(screen, this, originX, originY);
+}
+
+CScene* AGamePlummet::CreateHelpScene()
+{
+    return new (std::nothrow) ASceneHelpPlummet(screen, originX, originY);
+}
+
+void AGamePlummet::StopDieSounds()
+{
+    ADicePlummet::StopSounds();
+}
+
+// ---- hints ------------------------------------------------------------------------
+
+void AGamePlummet::ShowMessage(CActorSprite* sprite, int message)
+{
+    if (!sprite)
+        return;
+    const MessagePicture picture = PictureOf(message);
+    sprite->SetSprite(PictureFor(message));
+    sprite->MoveToXY(CFix(picture.x), CFix(picture.y));
+}
+
+void AGamePlummet::UpdateHintMessage()
+{
+    const Hint hint = UpdateHint(board, hintMessage);
+    if (hint.message == NoMessage)
+    {
+        HideActor(pasMsgBottom);
+        hintMessage = NoMessage;
+        return;
+    }
+    if (hint.message == hintMessage)
+        return;
+    hintMessage = hint.message;
+    ShowMessage(pasMsgBottom, hint.message);
+    if (hint.changed)
+        ShowHint(pasMsgBottom, 2);
+}
+
+// ---- rolling ----------------------------------------------------------------------
+
+void AGamePlummet::Roll()
+{
+    CloseInitials();
+    const RollResult roll = PlummetRules::Roll(board);
+    if (roll.kind == RollDeal)
+    {
+        ASceneStatsPlummet::CountGameStarted();
+        bStartCounted = 1;
+        for (int c = 0; c < Columns; ++c)
+        {
+            if (ADicePlummet* die = GetDie(roll.dice[c]))
+            {
+                die->FallFromHouse(0);
+                die->row = 0;
+                die->col = c;
+            }
+            if (pStatus)
+                pStatus->TakeFromHouse(c);
+        }
+    }
+    else if (roll.kind == RollTrayRow)
+    {
+        for (int c = 0; c < Columns; ++c)
+            if (ADicePlummet* die = GetDie(roll.dice[c]))
+                die->RiseFromTray();
+        if (pStatus)
+            pStatus->UseRoll();
+    }
+    if (board.rollPresses == 1)
+        HideActor(pasMsgBottom);
+    for (CActorSprite* line : pasGridLine)
+        ShowActor(line);
+    ADicePlummet::PlayDiceSound(ADicePlummet::StateRoll);
+}
+
+int AGamePlummet::RollCommandTaken() const
+{
+    const int tumbling = IsAnyDieTumbling();
+    const int rising = IsTrayDieRising();
+    return !IsDisabled(pRoll) && IsShown(pRoll) && CanRoll(board, tumbling, rising, IsRunPicked(), intro) &&
+           !gameOver;
+}
+
+// ---- the columns --------------------------------------------------------------------
+
+ADicePlummet* AGamePlummet::GetDie(int index) const
+{
+    return index >= 0 && index < MaxDice ? pDice[index] : nullptr;
+}
+
+ADicePlummet* AGamePlummet::DieAt(int column, int row) const
+{
+    return GetDie(PlummetRules::DieAt(board, column, row));
+}
+
+int AGamePlummet::CountColumnDice(int column) const
+{
+    return PlummetRules::CountColumnDice(board, column);
+}
+
+int AGamePlummet::GetDieY(int column, int row, int* y) const
+{
+    const ADicePlummet* die = DieAt(column, row);
+    *y = die ? die->GetY().Floor() : 0;
+    return die ? 1 : 0;
+}
+
+int AGamePlummet::LandingY(int column) const
+{
+    int endY = 0;
+    GetDieY(column, CountColumnDice(column) - 1, &endY);
+    return PlummetRules::LandingY(board, column, endY);
+}
+
+int AGamePlummet::IsAnyDieTumbling() const
+{
+    for (const ADicePlummet* die : pDice)
+        if (die && die->bTumbling)
+            return 1;
+    return 0;
+}
+
+int AGamePlummet::IsAnyDieMoving() const
+{
+    for (const ADicePlummet* die : pDice)
+        if (die && die->vy.raw != 0)
+            return 1;
+    return 0;
+}
+
+int AGamePlummet::IsTrayDieRising() const
+{
+    for (int i = board.setup.houseDiceCount; i < MaxDice; ++i)
+        if (pDice[i] && pDice[i]->IsRising())
+            return 1;
+    return 0;
+}
+
+int AGamePlummet::IsRunPicked() const
+{
+    return pickedIndex >= 0 && pickedIndex < board.setup.diceCount;
+}
+
+int AGamePlummet::PickUpRun(ADicePlummet* die, int pressed)
+{
+    if (!die)
+        return 0;
+    pickedDie = die;
+    if (!pressed)
+    {
+        // The right button moves nothing; it only tells a die in motion.
+        if (die->bSettled)
+        {
+            pickedDie = nullptr;
+        }
+        else
+        {
+            ADicePlummet::PlayErrorSound();
+            BlinkHintOnError(pasMsgBottom);
+        }
+        return 1;
+    }
+    int column = -1, row = -1;
+    if (gameOver || !FindDie(board, die->index, &column, &row) || !CanPickUp(board, column, row))
+    {
+        pickedIndex = pickedRow = pickedCol = -1;
+        return 0;
+    }
+    pickedIndex = die->index;
+    pickedRow = row;
+    pickedCol = column;
+    for (int r = row; r < CountColumnDice(column); ++r)
+        if (ADicePlummet* lifted = DieAt(column, r))
+        {
+            // A die still being laid out stops where the pointer takes it.
+            lifted->toTarget = 0;
+            lifted->SetVelocity(CFix(), CFix(), CFix());
+            lifted->SetZ(CFix(LiftedDepth));
+        }
+    return 1;
+}
+
+void AGamePlummet::FollowDraggedRun(CFix x, CFix y)
+{
+    if (!IsRunPicked())
+        return;
+    const ADicePlummet* previous = DieAt(pickedCol, pickedRow);
+    for (int r = pickedRow + 1; r < CountColumnDice(pickedCol); ++r)
+    {
+        ADicePlummet* die = DieAt(pickedCol, r);
+        if (!die || !previous)
+            return;
+        y = y + CFix(FollowGap(previous->bCompact, die->bCompact));
+        die->MoveToXY(x, y);
+        previous = die;
+    }
+}
+
+void AGamePlummet::ReturnRun()
+{
+    if (!IsRunPicked())
+        return;
+    const int n = CountColumnDice(pickedCol);
+    for (int r = pickedRow; r < n; ++r)
+        if (ADicePlummet* die = DieAt(pickedCol, r))
+            die->MoveToXY(CFix(ColumnX(pickedCol)), CFix(LayoutPlace(n, r).y));
+}
+
+void AGamePlummet::PlaceMovedRun(int column, int firstRow)
+{
+    const int n = CountColumnDice(column);
+    for (int r = firstRow; r < n; ++r)
+    {
+        ADicePlummet* die = DieAt(column, r);
+        if (!die)
+            continue;
+        const ADicePlummet* previous = DieAt(column, r - 1);
+        const int y =
+            previous ? previous->GetY().Floor() + FollowGap(previous->bCompact, die->bCompact) : FirstY;
+        die->MoveToXY(CFix(ColumnX(column)), CFix(y));
+        die->col = column;
+        die->row = r;
+    }
+}
+
+void AGamePlummet::DropRun(ADicePlummet* die, int pointerX, int, int)
+{
+    if (!die || !IsRunPicked())
+        return;
+    const int column = pickedCol, row = pickedRow;
+    for (int r = row; r < CountColumnDice(column); ++r)
+        if (ADicePlummet* dropped = DieAt(column, r))
+            dropped->SetZ(CFix(DroppedDepth));
+    targetCol = TargetColumn(pointerX);
+    const ADicePlummet* targetEnd = DieAt(targetCol, CountColumnDice(targetCol) - 1);
+    const DropVerdict verdict = JudgeDrop(board, column, row, targetCol, targetEnd && targetEnd->bTumbling);
+    // A run let go while the game fades out goes home: the game may be recorded already.
+    if (verdict == DropMoves && !gameOver && !IsLeaving())
+    {
+        const int firstRow = CountColumnDice(targetCol);
+        const int scoreBefore = board.score;
+        const MoveResult move = ApplyMove(board, column, row, targetCol);
+        PlaceMovedRun(targetCol, firstRow);
+        if (pStatus)
+            pStatus->AddPoints(board.score - scoreBefore, 0, 25);
+        if (move.flight.slot >= 0)
+            FlyRun(move.flight, targetCol);
+        else
+            Layout(targetCol, move.targetLayout);
+        if (move.refill != NoDie)
+            StartRefill(move.refill);
+        else
+            Layout(column, move.sourceLayout);
+        ADicePlummet::PlayDropSound();
+        pickedIndex = -1;
+        pickedDie = nullptr;
+        if (move.lost)
+            EndGameLost(0);
+        return;
+    }
+    ReturnRun();
+    if (verdict == DropReturnsWithError)
+        ADicePlummet::PlayErrorSound();
+    pickedIndex = -1;
+    pickedDie = nullptr;
+}
+
+void AGamePlummet::Layout(int column, PlummetRules::Layout how)
+{
+    if (how == PlummetRules::LayoutNormal)
+        LayoutColumn(column);
+    else if (how == PlummetRules::LayoutCompact)
+        LayoutCompactColumn(column);
+}
+
+void AGamePlummet::LayoutColumn(int column)
+{
+    const int n = CountColumnDice(column);
+    const int k = CompactRows(n);
+    for (int r = k; r < n; ++r)
+        if (ADicePlummet* die = DieAt(column, r))
+        {
+            // A run in the player's hand stays there.
+            if (IsRunPicked() && column == pickedCol && r >= pickedRow)
+                continue;
+            die->ShowNormalFace();
+            die->MoveToward(CFix(ColumnX(column)), CFix(LayoutPlace(n, r).y), CFix(LayoutSpeed));
+        }
+}
+
+void AGamePlummet::LayoutCompactColumn(int column)
+{
+    const int n = CountColumnDice(column);
+    for (int r = 0; r < n; ++r)
+        if (ADicePlummet* die = DieAt(column, r))
+        {
+            if (IsRunPicked() && column == pickedCol && r >= pickedRow)
+                continue;
+            const Place place = LayoutPlace(n, r);
+            if (place.compact)
+                die->ShowCompactFace();
+            else
+                die->ShowNormalFace();
+            die->MoveToward(CFix(ColumnX(column)), CFix(place.y), CFix(LayoutSpeed));
+        }
+}
+
+void AGamePlummet::StartRefill(int index)
+{
+    ADicePlummet* die = GetDie(index);
+    if (!die)
+        return;
+    int column = -1, row = -1;
+    FindDie(board, index, &column, &row);
+    die->col = column;
+    die->row = row;
+    die->FallFromHouse(1);
+    if (pStatus)
+        pStatus->TakeFromHouse(column);
+    ADicePlummet::PlayDiceSound(ADicePlummet::StateFall);
+}
+
+void AGamePlummet::PlaceLandedDie(ADicePlummet* die)
+{
+    if (!die)
+        return;
+    const int row = PlummetRules::PlaceLandedDie(board, die->index);
+    if (row < 0)
+        return;
+    die->row = row;
+    if (CountColumnDice(die->col) > FullHeightDice)
+        LayoutCompactColumn(die->col);
+}
+
+int AGamePlummet::CheckCompleteRun(int column)
+{
+    if (IsRunPicked() && column == pickedCol)
+        return 0;
+    if (!gameOver && board.over == GameRunning && IsCompleteRun(board, column))
+        FlyRun(PlummetRules::FlyRun(board, column), column);
+    return 1;
+}
+
+void AGamePlummet::FlyRun(const Flight& flight, int column)
+{
+    if (flight.slot < 0)
+        return;
+    if (pStatus)
+        pStatus->CountRunFlown();
+    for (int j = 0; j < RunLength; ++j)
+    {
+        ADicePlummet* die = GetDie(flight.dice[j]);
+        if (!die)
+            continue;
+        die->bSettled = 0;
+        die->col = column;
+        die->row = -1;
+        die->SetZ(CFix(flight.depth[j]));
+        die->pNextDie = j + 1 < RunLength ? GetDie(flight.dice[j + 1]) : nullptr;
+        if (j == 0)
+        {
+            die->StartRunFlight();
+            die->MoveToward(CFix(flight.target.x), CFix(flight.target.y), CFix(ADicePlummet::FlightSpeed));
+            die->StartTumble(ADicePlummet::FlightTumbleTicks);
+        }
+    }
+    PlayOnce(assets.runDone);
+}
+
+void AGamePlummet::AfterRunRemoved(int column)
+{
+    const AfterRun after = PlummetRules::AfterRunRemoved(board, column);
+    if (after.refill != NoDie)
+        StartRefill(after.refill);
+    else
+        Layout(column, after.layout);
+    if (pStatus && after.award.bonus > 0)
+        pStatus->AwardRunBonus(after.award.bonus, after.award.won);
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+int AGamePlummet::ChildSceneOpen() const
+{
+    // A child scene on top takes the keys itself; one asked for opens after the fade.
+    return CScene::GetTop() != this || bOptionsRequested || bStatsRequested || bHelpRequested;
+}
+
+int AGamePlummet::OnKeyUp(int key)
+{
+    switch (key)
+    {
+    case KeyRoll:
+        if (IsLeaving() || !RollCommandTaken())
+            return 1;
+        SetButtonState(pRoll, CActorButton::StateUp);
+        Roll();
+        SetButtonState(pNew, CActorButton::StateUp);
+        return 1;
+    case KeyExit:
+    case KeyQuitF9:
+        if (ChildSceneOpen() || IsLeaving())
+            return 1;
+        SetButtonState(pQuit, CActorButton::StateUp);
+        if (!IsShown(pasAbout))
+            OpenConfirmDialog(1);
+        return 1;
+    case KeyOptions:
+        if (ChildSceneOpen() || IsFading())
+            return 1;
+        SaveInitials();
+        RequestOptionsScene();
+        return 1;
+    case KeyHelpF1:
+    case KeyHelp:
+        if (ChildSceneOpen() || IsFading())
+            return 1;
+        RequestHelpScene();
+        return 1;
+    case KeyStats:
+        if (ChildSceneOpen() || IsFading())
+            return 1;
+        SaveInitials();
+        SetButtonState(pStats, CActorButton::StateUp);
+        RequestStatsScene();
+        return 1;
+    case KeyNew:
+        if (IsLeaving() || IsDisabled(pNew))
+            return 1;
+        SetButtonState(pNew, CActorButton::StateUp);
+        if (gameOver)
+            NewGame(1);
+        else if (!IsShown(pasAbout))
+            OpenConfirmDialog(0);
+        return 1;
+    default:
+        if (!IsLeaving())
+            HandleGestureKey(key, 1);
+        return 1;
+    }
+}
+
+int AGamePlummet::OnKeyDown(int key)
+{
+    if (HandleInitialsKey(key))
+        return 1;
+    switch (key)
+    {
+    case KeyTab:
+        return 0;
+    case KeyRoll:
+        if (!IsLeaving() && RollCommandTaken())
+            SetButtonState(pRoll, CActorButton::StatePressed);
+        return 1;
+    default:
+        if (key != KeyGestureOpen && !IsLeaving())
+            HandleGestureKey(key, 0);
+        return 1;
+    }
+}
+
+int AGamePlummet::OnSysKeyUp(int)
+{
+    return 0;
+}
+
+int AGamePlummet::OnSysKeyDown(int)
+{
+    return 0;
+}
+
+void AGamePlummet::OnLeftDown(short px, short py)
+{
+    CGame::OnLeftDown(px, py);
+}
+
+void AGamePlummet::OnRightDown(short px, short py)
+{
+    CGame::OnRightDown(px, py);
+}

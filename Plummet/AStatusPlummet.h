@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CStatus.h"
+
+class AGamePlummet;
+class BSound;
+class CActorSprite;
+class CFileMM;
+class CFont;
+class CScore;
+class CSprite;
+
+// Plummet's panel: the score (400 at the start), the best score of the
+// current difficulty, the dice left in each house, the tray rows left, the
+// runs flown and the game-over picture. It awards the run bonus the game
+// passes on, ends a won game and writes the best score of the difficulty.
+class AStatusPlummet : public CStatus
+{
+public:
+    enum
+    {
+        Houses = 6,
+        // Sounds of entry 37, in file order.
+        SoundFirstPlace = 0,
+        SoundTopTen = 1,
+        SoundLost = 2,
+        SoundCount = 3
+    };
+
+    explicit AStatusPlummet(CGame* game);
+    ~AStatusPlummet() override;
+
+    void MarkLost(int player, int ignored) override;
+    void ShowGameOver() override;
+    void Tick(int dt) override;
+    void StartGame(int gameNumber, int continuing) override;
+    int ScoreIntoCell(int cellId) override;
+    int SpareQuery(int unused) override;
+
+    // Writes the best score of the difficulty when beaten and plays the
+    // record sound the end message earned; 1 when one played.
+    int UpdateBestScore();
+    void StoreBestScoreByDifficulty(int value);
+    void PlayFirstPlaceSound();
+    void PlayTopTenSound();
+
+    void TakeFromHouse(int column);
+    void UseRoll();
+    int GetHouseCount(int column) const;
+    int GetRollsLeft() const;
+    int GetHouseTaken(int column) const;
+    int GetRollsUsed() const;
+    int GetRunCount() const { return runCount; }
+    void CountRunFlown() { ++runCount; }
+    // The bonus of a run whose last die left; won: the last run, which
+    // ends the game.
+    void AwardRunBonus(int bonus, int won);
+
+    static int LoadStatusAssets(CFileMM* file);
+    static void FreeStatusAssets();
+    static void SetSoundVolume(float volume);
+
+    CScore* pTopDiceRemain[Houses];
+    CScore* pBotDiceRollsRemain;
+    CActorSprite* pasGameOver;
+    int runCount;
+
+    static BSound* sounds[SoundCount];
+    static CFont* digitFont;
+
+private:
+    AGamePlummet* Game() const;
+    static void Redraw(CScore* number);
+};
