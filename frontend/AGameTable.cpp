@@ -3,6 +3,9 @@
 #include "COptions.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
+#include "Snarl/AOptionsSnarl.h"
+#include "Snarl/SnarlShared.h"
+#include "Tether/AGameTether.h"
 
 #include <new>
 
@@ -19,10 +22,23 @@ CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
     return new (std::nothrow) AGameQuadrille(screen, originX, originY);
 }
 
+COptions* MakeSnarlOptions()
+{
+    return new (std::nothrow) AOptionsSnarl();
+}
+
+// Game 6: the chain variant when UseRingMode is 0.
+CScene* MakeSnarl(CScreen* screen, CFix originX, CFix originY, int useRingMode)
+{
+    if (useRingMode == 0)
+        return new (std::nothrow) AGameTether(screen, originX, originY);
+    return nullptr;
+}
+
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
     {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
-    {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
+    {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", MakeSnarlOptions, MakeSnarl, SnarlShared::OnLeaveGame},
 };
 
 AGameTable::Entry* Row(int game)
