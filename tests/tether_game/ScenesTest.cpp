@@ -102,6 +102,10 @@ TEST_F(TetherScenes, StatisticsShowThisPlayersAndAllPlayersLevels)
 TEST_F(TetherScenes, ResetTakesThePlayerOutAndKeepsTheRunningLevelStarted)
 {
     TwoPlayers();
+    // The ring variant's player of the same initials stays.
+    WriteString("InitsA0", "ABC");
+    WriteDword("ABCLA0", 1);
+    WriteDword("ABCLevelsStartedA", 3);
     StartProgram();
     EnterPlayer("ABC");
     AGameTether* game = Game();
@@ -131,6 +135,9 @@ TEST_F(TetherScenes, ResetTakesThePlayerOutAndKeepsTheRunningLevelStarted)
     EXPECT_EQ("XYZ", ReadString("InitsB0"));
     EXPECT_EQ("<none>", ReadString("InitsB1"));
     EXPECT_EQ(2000, ReadDword("BestScoreB"));
+    EXPECT_EQ("ABC", ReadString("InitsA0"));
+    EXPECT_EQ(1, ReadDword("ABCLA0"));
+    EXPECT_EQ(3, ReadDword("ABCLevelsStartedA"));
     EXPECT_EQ("", Marks(stats));
     EXPECT_EQ("0", Text(stats->pLevelsSolved));
     // The game shows the new score and best at once.

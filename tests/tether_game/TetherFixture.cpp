@@ -16,9 +16,9 @@ void TetherGame::TearDown()
 {
     // A reload of the dice assets deletes a stand-in with the sounds it holds.
     for (size_t i = 0; i < replaced.size(); ++i)
-        if (ADiceTether::sounds[replaced[i].first] == fakes[i])
+        if (*replaced[i].first == fakes[i])
         {
-            ADiceTether::sounds[replaced[i].first] = replaced[i].second;
+            *replaced[i].first = replaced[i].second;
             delete fakes[i];
         }
     replaced.clear();
@@ -136,12 +136,12 @@ int TetherGame::KeyTowardFollower() const
     return dr < 0 ? VK_UP : dr > 0 ? VK_DOWN : dc < 0 ? VK_LEFT : VK_RIGHT;
 }
 
-CountingSound* TetherGame::CountDieSound(int which)
+CountingSound* TetherGame::CountSound(BSound** slot)
 {
     CountingSound* fake = new CountingSound();
     fakes.push_back(fake);
-    replaced.emplace_back(which, ADiceTether::sounds[which]);
-    ADiceTether::sounds[which] = fake;
+    replaced.emplace_back(slot, *slot);
+    *slot = fake;
     return fake;
 }
 } // namespace tethertest

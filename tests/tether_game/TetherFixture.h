@@ -56,11 +56,12 @@ protected:
     std::string DiceOffTheirCells() const;
     // The key that moves the lead onto its neighbour's cell.
     int KeyTowardFollower() const;
-    // Stands in for a die sound until the test ends.
-    CountingSound* CountDieSound(int which);
+    // Stands in for the sound of a slot (a die's, the panel's) until the test ends.
+    CountingSound* CountSound(BSound** slot);
+    CountingSound* CountDieSound(int which) { return CountSound(&ADiceTether::sounds[which]); }
 
 private:
-    std::vector<std::pair<int, BSound*>> replaced;
+    std::vector<std::pair<BSound**, BSound*>> replaced;
     std::vector<CountingSound*> fakes;
 };
 } // namespace tethertest
