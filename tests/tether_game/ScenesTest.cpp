@@ -8,6 +8,8 @@
 #include "CActorSprite.h"
 #include "CEditBox.h"
 #include "CScore.h"
+#include "Snarl/ASceneHelpSnarl.h"
+#include "Snarl/ASceneOptionsSnarl.h"
 #include "Snarl/ASceneStatsSnarl.h"
 #include "Snarl/SnarlShared.h"
 #include "Tether/ASceneHelpTether.h"
@@ -50,6 +52,15 @@ protected:
             if (!stats->pSolvedMark[n]->IsHidden())
                 shown += (shown.empty() ? "" : " ") + std::to_string(n);
         return shown;
+    }
+    // A ring variant's page opened over the running game, as its game would.
+    template <class Scene> Scene* OpenOver(Scene* scene)
+    {
+        Game()->Suspend(0);
+        scene->LoadAssets();
+        scene->Enter();
+        EXPECT_TRUE(RunUntil([&] { return scene->IsFadeInDone(); }));
+        return scene;
     }
     static std::string Text(const CActorButton* label) { return label ? label->GetText() : "<none>"; }
     // Two players who solved levels: ABC 0 and 3, XYZ 3 and 7.
@@ -298,5 +309,42 @@ TEST_F(TetherScenes, HelpShowsTheAboutPageOn97AndAnyOtherKeyLeaves)
     // F11 opens it too.
     ASSERT_NE(nullptr, Open<ASceneHelpTether>(AGameTether::KeyHelp));
     LeaveBy(VK_SPACE);
+}
+// The ring variant's pages are the same bodies with the ring's tables.
+TEST_F(TetherScenes, TheRingVariantsPagesReadTheRingsValuesAndPlaces)
+{
+    StartProgram();
+    EnterPlayer("ABC");
+    WriteString("InitsA0", "ABC");
+    WriteDword("ABCLA2", 1);
+    WriteDword("ABCLevelsStartedA", 6);
+    WriteDword("ABCLB4", 1);
+    AGameTether* game = Game();
+
+    auto* stats = OpenOver(new ASceneStatsSnarl(Screen(), game, game->originX, game->originY));
+    EXPECT_EQ("2", Marks(stats));
+    EXPECT_EQ("6", Text(stats->pLevelsStarted));
+    EXPECT_EQ("1", Text(stats->pLevelsSolved));
+    EXPECT_EQ(CFix(364), stats->pasTitle->GetX());
+    LeaveBy(ASceneStatsSnarl::KeyBack);
+
+    auto* options = OpenOver(new ASceneOptionsSnarl(Screen(), game, game->originX, game->originY));
+    CActorButton* shown = options->GetRadio(ASceneOptionsSnarl::KeyRingsShown);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(CActorButton::StatePressed, shown->GetState()) << "ShowRings defaults to 1";
+    EXPECT_EQ(CFix(277), shown->GetX());
+    EXPECT_EQ(CFix(331), shown->GetY());
+    ASSERT_NE(nullptr, options->GetCaption(ASceneOptionsSnarl::KeyRingsHidden));
+    // The chain is stored, the ring is played: the page would rebuild.
+    EXPECT_EQ(SceneResultRebuild, options->GetEndResult());
+    Key(ASceneOptionsSnarl::KeyRingVariant);
+    EXPECT_EQ(SceneResultDone, options->GetEndResult());
+    LeaveBy(VK_ESCAPE);
+    EXPECT_EQ(game, Game());
+
+    auto* help = OpenOver(new ASceneHelpSnarl(Screen(), game->originX, game->originY));
+    EXPECT_EQ(CFix(158), help->GetButton(97)->GetX());
+    EXPECT_EQ(CFix(274), help->GetButton(120)->GetX());
+    LeaveBy(VK_RETURN);
 }
 } // namespace
