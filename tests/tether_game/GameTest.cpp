@@ -245,6 +245,33 @@ TEST_F(TetherPlay, RefusedMovesPlayTheBlockedSoundAndMoveNothing)
     EXPECT_EQ(1, ReadDword("ABCLevelsStartedB"));
 }
 
+TEST_F(TetherPlay, AClickOnAnEndMakesItTheLeadAndABodyClickChangesNothing)
+{
+    StartProgram(0);
+    EnterPlayer("ABC");
+    AGameTether* game = Game();
+    CountingSound* select = CountDieSound(ADiceTether::SoundSelect);
+    auto clickDie = [&](ADiceTether* die) {
+        const CRect& b = die->GetBounds();
+        Click((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    };
+    // Level 0's chain has a body node between its ends.
+    ASSERT_EQ(3, game->chain.count);
+    clickDie(game->ChainDie(game->chain.node[game->chain.endA].next));
+    EXPECT_EQ(1, game->chain.leadIsA);
+    EXPECT_EQ(0, select->plays);
+
+    clickDie(ADiceTether::pEndB);
+    EXPECT_EQ(0, game->chain.leadIsA);
+    EXPECT_TRUE(ADiceTether::pEndB->IsMarkerShown());
+    EXPECT_FALSE(ADiceTether::pEndA->IsMarkerShown());
+    EXPECT_EQ(2, select->plays) << "one for each marker";
+    // The lead clicked again stays the lead, with both sounds again.
+    clickDie(ADiceTether::pEndB);
+    EXPECT_EQ(0, game->chain.leadIsA);
+    EXPECT_EQ(4, select->plays);
+}
+
 TEST_F(TetherPlay, KeysDuringAGlideDoNothing)
 {
     StartProgram(0);
