@@ -1,5 +1,6 @@
 #include "ASceneOptionsSnarl.h"
 
+#include "AGameSnarl.h"
 #include "CActorButton.h"
 #include "CScreen.h"
 
@@ -61,6 +62,12 @@ void ASceneOptionsSnarl::ApplyAndSave()
 {
     ASceneOptions::ApplyAndSave();
     LoadGameInitials();
+}
+
+void ASceneOptionsSnarl::LoadGameInitials()
+{
+    if (AGameSnarl* snarl = dynamic_cast<AGameSnarl*>(game))
+        snarl->LoadInitials();
 }
 
 int ASceneOptionsSnarl::GetEndResult() const

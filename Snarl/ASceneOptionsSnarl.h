@@ -34,7 +34,7 @@ protected:
     ASceneOptionsSnarl(CScreen* screen, CGame* game, CFix originX, CFix originY, const Layout& layout,
                        int playedRingMode);
     // The game's initials box takes the saved initials.
-    virtual void LoadGameInitials() {}
+    virtual void LoadGameInitials();
 
 private:
     int playedRingMode;

@@ -275,4 +275,28 @@ int IsBoardSolved(const char play[CellCount], const char target[CellCount])
     }
     return 1;
 }
+
+int CelebrationPeriod(int draw)
+{
+    // 25 ticks and 0.4 of a second per step of the draw, in whole ticks.
+    return 25 + draw * 26214 / 1024;
+}
+
+DieLook NextCelebrationLook(const DieLook& look)
+{
+    if (look.colour == 4)
+        return DieLook{0, look.face % 6 + 1};
+    return DieLook{look.colour + 1, look.face};
+}
+
+BestScoreOutcome CompareWithBest(int score, int storedBest)
+{
+    BestScoreOutcome outcome = {0, 0};
+    if (score > storedBest)
+    {
+        outcome.store = 1;
+        outcome.newBest = storedBest > 0 ? 1 : 0;
+    }
+    return outcome;
+}
 } // namespace SnarlRules

@@ -110,4 +110,19 @@ DragFrame PlanDragFrame(int ring, int px, int py, int lastX, int lastY, int grab
 
 // Every cell shows the target's code.
 int IsBoardSolved(const char play[CellCount], const char target[CellCount]);
+
+// The celebration: a die's colour-cycling period in ticks for a draw of
+// 0..4 (25, 50, 76, 101 or 127), and its next look: colour 4 becomes
+// colour 0 with the next face (6 wraps to 1), any other the next colour.
+int CelebrationPeriod(int draw);
+DieLook NextCelebrationLook(const DieLook& look);
+
+// What a solved level's score does to the stored best: stored when
+// higher, and a new best to celebrate only when it beat a best above 0.
+struct BestScoreOutcome
+{
+    int store;
+    int newBest;
+};
+BestScoreOutcome CompareWithBest(int score, int storedBest);
 } // namespace SnarlRules

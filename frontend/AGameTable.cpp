@@ -3,6 +3,7 @@
 #include "COptions.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
+#include "Snarl/AGameSnarl.h"
 #include "Snarl/AOptionsSnarl.h"
 #include "Snarl/SnarlShared.h"
 #include "Tether/AGameTether.h"
@@ -27,12 +28,12 @@ COptions* MakeSnarlOptions()
     return new (std::nothrow) AOptionsSnarl();
 }
 
-// Game 6: the chain variant when UseRingMode is 0.
+// Game 6: the ring variant while UseRingMode is set, else the chain variant.
 CScene* MakeSnarl(CScreen* screen, CFix originX, CFix originY, int useRingMode)
 {
-    if (useRingMode == 0)
-        return new (std::nothrow) AGameTether(screen, originX, originY);
-    return nullptr;
+    if (useRingMode)
+        return new (std::nothrow) AGameSnarl(screen, originX, originY);
+    return new (std::nothrow) AGameTether(screen, originX, originY);
 }
 
 AGameTable::Entry table[GameTitleCount] = {

@@ -4,6 +4,7 @@
 # and Insert; help and statistics (both views) opened and left; the options'
 # ring radio then Cancel builds the chain game anew at level 0, which still
 # moves; Restart answered No; OK; Esc, Yes back to the menu; the registry.
+# (test_tether_variants.sh switches to the ring variant and back.)
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 

@@ -408,4 +408,59 @@ TEST(SnarlSolved, EveryCellMustShowTheTargetsCode)
     EXPECT_FALSE(IsBoardSolved(play, target));
     EXPECT_FALSE(IsBoardSolved(nullptr, target));
 }
+
+TEST(SnarlCelebration, PeriodsAndTheColourCycle)
+{
+    const int periods[5] = {25, 50, 76, 101, 127};
+    for (int draw = 0; draw < 5; ++draw)
+        EXPECT_EQ(periods[draw], CelebrationPeriod(draw)) << draw;
+    struct
+    {
+        DieLook from;
+        DieLook to;
+    } steps[] = {
+        {{0, 3}, {1, 3}}, {{3, 6}, {4, 6}}, {{4, 2}, {0, 3}}, {{4, 6}, {0, 1}},
+    };
+    for (const auto& s : steps)
+    {
+        const DieLook next = NextCelebrationLook(s.from);
+        EXPECT_EQ(s.to.colour, next.colour) << s.from.colour << "/" << s.from.face;
+        EXPECT_EQ(s.to.face, next.face) << s.from.colour << "/" << s.from.face;
+    }
+    // Every look comes round again after 30 steps.
+    DieLook look = {2, 5};
+    std::set<int> seen;
+    for (int i = 0; i < 30; ++i)
+    {
+        seen.insert(look.colour * 10 + look.face);
+        look = NextCelebrationLook(look);
+    }
+    EXPECT_EQ(30u, seen.size());
+    EXPECT_EQ(2, look.colour);
+    EXPECT_EQ(5, look.face);
+}
+
+TEST(SnarlBestScore, OnlyABeatenBestAboveZeroIsANewBest)
+{
+    struct
+    {
+        const char* what;
+        int score;
+        int best;
+        int store;
+        int newBest;
+    } cases[] = {
+        {"no best stored", 1000, 0, 1, 0},
+        {"a beaten best above 0", 2000, 1000, 1, 1},
+        {"equal", 1000, 1000, 0, 0},
+        {"below", 1000, 3000, 0, 0},
+        {"nothing solved", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const BestScoreOutcome outcome = CompareWithBest(c.score, c.best);
+        EXPECT_EQ(c.store, outcome.store) << c.what;
+        EXPECT_EQ(c.newBest, outcome.newBest) << c.what;
+    }
+}
 } // namespace

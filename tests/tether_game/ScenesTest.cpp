@@ -8,6 +8,7 @@
 #include "CActorSprite.h"
 #include "CEditBox.h"
 #include "CScore.h"
+#include "Snarl/AGameSnarl.h"
 #include "Snarl/ASceneHelpSnarl.h"
 #include "Snarl/ASceneOptionsSnarl.h"
 #include "Snarl/ASceneStatsSnarl.h"
@@ -292,6 +293,39 @@ TEST_F(TetherScenes, CancelAfterTheRingRadioBuildsTetherAgainThatStillPlays)
     EXPECT_EQ(1, game->gameOver);
     EXPECT_EQ(1, ReadDword("ABCLB0"));
     EXPECT_EQ("", DiceOffTheirCells());
+}
+
+TEST_F(TetherScenes, OkWithTheOtherVariantSwitchesAtLevelZeroWithoutTheIntro)
+{
+    StartProgram();
+    EnterPlayer("ABC");
+    Key(AGameTether::KeyNext);
+    ASSERT_EQ(1, CGame::GetCurrentGameNumber());
+    ASSERT_NE(nullptr, Open<ASceneOptionsTether>(AGameTether::KeyOptions));
+    Key(ASceneOptionsSnarl::KeyRingVariant);
+    Key(VK_RETURN);
+    AGameSnarl* snarl = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        snarl = dynamic_cast<AGameSnarl*>(Scene());
+        return snarl && CScene::GetTop() == snarl && snarl->IsFadeInDone();
+    })) << "no ring game";
+    EXPECT_EQ(1, ReadDword("UseRingMode"));
+    EXPECT_EQ(0, CGame::GetCurrentGameNumber());
+    EXPECT_EQ(0, snarl->intro);
+    EXPECT_EQ(1, SnarlShared::bPlayerReady);
+
+    // And back through the ring variant's page.
+    Key(AGameSnarl::KeyOptions);
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<ASceneOptionsSnarl*>(CScene::GetTop()) != nullptr; }));
+    auto* ring = dynamic_cast<ASceneOptionsSnarl*>(CScene::GetTop());
+    ASSERT_TRUE(RunUntil([&] { return ring->IsFadeInDone(); }));
+    EXPECT_NE(nullptr, ring->GetRadio(ASceneOptionsSnarl::KeyRingsShown));
+    Key(ASceneOptionsSnarl::KeyChainVariant);
+    Key(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return Game() && CScene::GetTop() == Game(); })) << "no chain game";
+    EXPECT_EQ(0, ReadDword("UseRingMode"));
+    EXPECT_EQ(0, Game()->intro);
+    EXPECT_FALSE(Game()->pDice[0][0]->IsHidden());
 }
 
 TEST_F(TetherScenes, HelpShowsTheAboutPageOn97AndAnyOtherKeyLeaves)

@@ -1,0 +1,876 @@
+#include "AGameSnarl.h"
+
+#include "ADiceSnarl.h"
+#include "ASceneHelpSnarl.h"
+#include "ASceneOptionsSnarl.h"
+#include "ASceneStatsSnarl.h"
+#include "AStatusSnarl.h"
+#include "BSound.h"
+#include "CActorButton.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CFileMM.h"
+#include "CFont.h"
+#include "CInputEvent.h"
+#include "COptions.h"
+#include "CScreen.h"
+#include "CSprite.h"
+#include "CSpriteA.h"
+#include "MMessageDialog.h"
+#include "MOpenDialog.h"
+#include "SnarlShared.h"
+#include "frontend/AFrontendControls.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <new>
+
+using namespace SnarlRules;
+using SnarlShared::bPlayerReady;
+
+AGameSnarl* AGameSnarl::current = nullptr;
+AGameSnarl* AGameSnarl::assetOwner = nullptr;
+
+namespace
+{
+// The scene's pictures, sounds and font, shared by every instance.
+struct SnarlAssets
+{
+    CSprite* background;
+    CSprite* fieldClear;
+    BSound* click;
+    BSound* jingle;
+    BSound* start;
+    BSound* step;
+    CSpriteArray* optionsFrames;
+    CSpriteArray* statsFrames;
+    CSpriteArray* helpFrames;
+    CSpriteArray* exitFrames;
+    CSpriteArray* previousFrames;
+    CSpriteArray* restartFrames;
+    CSpriteArray* nextFrames;
+    CSprite* hiddenPanel;
+    CSprite* quitPanel;
+    CSprite* restartPanel;
+    CSprite* sparePanel;
+    CSpriteArray* twoButtons;
+    CSpriteArray* oneButton;
+    CSpriteArray* startFrames;
+    CSprite* about;
+    CSprite* aboutSpare;
+    CSprite* initialsBackground;
+    CSprite* firstHint;
+    CSprite* endNewBest;
+    CSprite* endSolved;
+    CSprite* playHint;
+    CFont* initialsFont;
+    int loaded;
+};
+SnarlAssets assets = {};
+
+const unsigned kYellow = 0xFFFFFF00u;
+const int kMsgY = 102;
+const int kEndMessageX = 271;
+const int kPlayHintX = 240;
+const int kMusicEntry = 97;
+
+// The string resource of the puzzle file's filter; the program holds none.
+const int kPuzzleFilterString = 3;
+
+CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
+{
+    CActorButton* button = MakeFrontendButton(scene, x, y, 200, CLabelStyle::KindPush, command, frames, kYellow, 8);
+    if (button)
+        button->style.boxColour = 0xFF7F0000u;
+    return button;
+}
+
+void HideActor(CActor* actor)
+{
+    if (actor)
+        actor->Hide();
+}
+
+void ShowActor(CActor* actor)
+{
+    if (actor)
+        actor->Show();
+}
+
+void PlayOnce(BSound* sound)
+{
+    if (sound)
+        sound->Play(0);
+}
+
+void SetButtonState(CActorButton* button, int state)
+{
+    if (button)
+        button->SetState(static_cast<short>(state));
+}
+
+COptions* Options()
+{
+    return GetAppOptions();
+}
+
+int ShowRingsOption()
+{
+    const COptions* options = Options();
+    return options ? options->ShowRings : 1;
+}
+} // namespace
+
+AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+{
+    for (int i = 0; i < Cells; ++i)
+        pDice[i] = pDiceFinal[i] = nullptr;
+    bPuzzleLoaded = 0;
+    heldIndex = -1;
+    pHeldDie = nullptr;
+    ringNumber = lastPointerX = lastPointerY = grabOffsetX = grabOffsetY = 0;
+    boardCentreX = boardCentreY = 0;
+    bLevelStarted = 0;
+    pOptions = pStats = pHelp = pExit = pStart = pPrevious = pRestart = pNext = nullptr;
+    pasBackground = pasFieldClear = pasMsgTop = nullptr;
+    pStatus = nullptr;
+    // A player who pressed Start keeps playing without the intro.
+    bFirstMoveDone = bPlayerReady;
+    bAboutShown = bPlayerReady;
+}
+
+AGameSnarl::~AGameSnarl()
+{
+    FreeAssets();
+    puzzleFile.Close();
+    if (current == this)
+        current = nullptr;
+    // The base deletes the panel.
+    pStatus = nullptr;
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+int AGameSnarl::LoadAssets()
+{
+    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
+    if (!file)
+        return 18;
+    int result = 0;
+    SnarlAssets& a = assets;
+    if (assetOwner && assetOwner != this && a.loaded)
+    {
+        // A rebuild of the ring scene: the scene about to go leaves what it
+        // read to this one, which the old one's actors still draw with.
+        assetOwner = this;
+    }
+    else
+    {
+        assetOwner = this;
+        FreeAssets();
+        assetOwner = this;
+        file->SeekEntry(90);
+        a.background = LoadSprite(file, 1);
+        a.fieldClear = LoadSprite(file, 1);
+        file->SeekEntry(44);
+        if (LoadSound(&a.click, file) != 0)
+            result = 68;
+        file->SeekEntry(91);
+        for (BSound** sound : {&a.jingle, &a.start, &a.step})
+            if (LoadSound(sound, file) != 0)
+                result = 68;
+        for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames,
+                                      &a.previousFrames, &a.restartFrames, &a.nextFrames})
+            *frames = LoadSpriteArray(file, 1);
+        file->SeekEntry(18);
+        a.hiddenPanel = LoadSprite(file, 1);
+        a.quitPanel = LoadSprite(file, 1);
+        a.restartPanel = LoadSprite(file, 1);
+        a.sparePanel = LoadSprite(file, 1);
+        a.twoButtons = LoadSpriteArray(file, 1);
+        a.oneButton = LoadSpriteArray(file, 1);
+        file->SeekEntry(93);
+        a.startFrames = LoadSpriteArray(file, 1);
+        file->SeekEntry(94);
+        a.about = LoadSprite(file, 1);
+        a.aboutSpare = LoadSprite(file, 1);
+        file->SeekEntry(89);
+        a.initialsBackground = LoadSprite(file, 1);
+        file->SeekEntry(82);
+        a.firstHint = LoadSprite(file, 1);
+        file->SeekEntry(95);
+        a.endNewBest = LoadSprite(file, 1);
+        a.endSolved = LoadSprite(file, 1);
+        a.playHint = LoadSprite(file, 1);
+        file->SeekEntry(25);
+        a.initialsFont = LoadFont('0', file, 1, 1);
+        a.loaded = 1;
+        if (result == 0 && (ADiceSnarl::LoadDiceAssets(file) != 0 || AStatusSnarl::LoadStatusAssets(file) != 0))
+            result = 18;
+    }
+    dialogArt = {a.quitPanel, a.restartPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
+    FadeIn();
+    if (LoadLevelData(screen->assetFiles[1]) != 0 && result == 0)
+        result = 70;
+    return result;
+}
+
+int AGameSnarl::FreeAssets()
+{
+    for (ADiceSnarl*& die : pDice)
+        die = nullptr;
+    for (ADiceSnarl*& die : pDiceFinal)
+        die = nullptr;
+    heldIndex = -1;
+    pHeldDie = nullptr;
+    // Another ring scene has taken the assets over: they are its own now.
+    if (assetOwner != this)
+        return 0;
+    assetOwner = nullptr;
+    if (screen)
+        screen->StopMusic();
+    SnarlAssets& a = assets;
+    for (BSound** sound : {&a.click, &a.jingle, &a.start, &a.step})
+    {
+        if (*sound)
+            (*sound)->Stop();
+        DeleteAndClear(*sound);
+    }
+    for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames, &a.previousFrames,
+                                  &a.restartFrames, &a.nextFrames, &a.twoButtons, &a.oneButton, &a.startFrames})
+        DeleteAndClear(*frames);
+    for (CSprite** picture : {&a.background, &a.fieldClear, &a.hiddenPanel, &a.quitPanel, &a.restartPanel,
+                              &a.sparePanel, &a.about, &a.aboutSpare, &a.initialsBackground, &a.firstHint,
+                              &a.endNewBest, &a.endSolved, &a.playHint})
+        DeleteAndClear(*picture);
+    DeleteAndClear(a.initialsFont);
+    a.loaded = 0;
+    ADiceSnarl::FreeDiceAssets();
+    AStatusSnarl::FreeStatusAssets();
+    return 0;
+}
+
+int AGameSnarl::LoadLevelData(CFileMM* dataFile)
+{
+    if (!dataFile)
+        return 1;
+    SnarlShared::levelCount = ALevelSnarl::LoadTable(*dataFile, rgLevel);
+    return 0;
+}
+
+const ALevelSnarl& AGameSnarl::Level() const
+{
+    int level = GetCurrentGameNumber();
+    if (level < 0 || level >= SnarlData::MaxLevels)
+        level = 0;
+    return rgLevel[level];
+}
+
+void AGameSnarl::SetSoundVolume(float volume)
+{
+    if (volume < 0.0f)
+        volume = 0.0f;
+    // The start sound keeps its volume.
+    for (BSound* sound : {assets.click, assets.jingle, assets.step})
+        if (sound)
+            sound->SetVolume(volume);
+    ADiceSnarl::SetSoundVolume(volume);
+    if (pStatus)
+        AStatusSnarl::SetSoundVolume(volume);
+}
+
+void AGameSnarl::PlayClickSound()
+{
+    PlayOnce(assets.click);
+}
+
+int AGameSnarl::GetLevelCount()
+{
+    return SnarlData::MaxLevels;
+}
+
+// ---- building ---------------------------------------------------------------------
+
+int AGameSnarl::Enter()
+{
+    current = this;
+    EnterGame();
+    if (bPlayerReady && pStatus)
+        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
+    return 0;
+}
+
+void AGameSnarl::BuildGame()
+{
+    const SnarlAssets& a = assets;
+    current = this;
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
+    pasFieldClear = new CActorSprite(this, CFix(426), CFix(179), CFix(32000), a.fieldClear, 0);
+    if (ShowRingsOption())
+        pasFieldClear->Hide();
+    pOptions = MakeButton(this, 214, 520, KeyOptions, a.optionsFrames);
+    pStats = MakeButton(this, 305, 520, KeyStats, a.statsFrames);
+    pHelp = MakeButton(this, 383, 520, KeyHelpButton, a.helpFrames);
+    pExit = MakeButton(this, 460, 520, KeyExit, a.exitFrames);
+    if (!bPlayerReady)
+        pStart = MakeButton(this, 338, 222, KeyStart, a.startFrames);
+    pPrevious = MakeButton(this, 290, 462, KeyPrevious, a.previousFrames);
+    pRestart = MakeButton(this, 335, 462, KeyRestart, a.restartFrames);
+    pNext = MakeButton(this, 382, 462, KeyNext, a.nextFrames);
+
+    for (int i = 0; i < Cells; ++i)
+    {
+        pDiceFinal[i] = new ADiceSnarl(this, CFix(0), CFix(0), CFix(1000), 'A');
+        pDiceFinal[i]->Hide();
+        pDice[i] = new ADiceSnarl(this, CFix(0), CFix(0), CFix(1000), 'A');
+        pDice[i]->Hide();
+    }
+
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(kMsgY), CFix(300), a.firstHint, 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(163), CFix(500), a.initialsBackground, 0);
+    MakeInitialsBox(342, 209, 300, a.initialsFont, kYellow);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+
+    pStatus = new AStatusSnarl(this);
+    status = pStatus;
+
+    for (CActor* actor : {static_cast<CActor*>(pOptions), static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp),
+                          static_cast<CActor*>(pExit), static_cast<CActor*>(pStart), static_cast<CActor*>(pPrevious),
+                          static_cast<CActor*>(pRestart), static_cast<CActor*>(pNext),
+                          static_cast<CActor*>(pasMsgTop)})
+        if (actor)
+            actor->pinned = 1;
+    for (CActor* hidden : {static_cast<CActor*>(pStart), static_cast<CActor*>(pasMsgTop),
+                           static_cast<CActor*>(pasInitEditBoxBkgnd), static_cast<CActor*>(pasAbout)})
+        HideActor(hidden);
+    if (!bPlayerReady)
+        for (CActorButton* button : {pPrevious, pRestart, pNext})
+        {
+            SetButtonState(button, CActorButton::StateDisabled);
+            HideActor(button);
+        }
+}
+
+// ---- levels -----------------------------------------------------------------------
+
+int AGameSnarl::NewGame(int level)
+{
+    if (level < 0 || level >= SnarlShared::levelCount)
+        level = 0;
+    ClearGameOver();
+    if (!bPlayerReady)
+    {
+        BeginIntro();
+        StartMusic(kMusicEntry);
+    }
+    HideAllDice();
+    // The record of the level being set up.
+    SetCurrentGameNumber(level);
+    SetupLevel(level);
+    heldIndex = -1;
+    pHeldDie = nullptr;
+    ringNumber = lastPointerX = lastPointerY = grabOffsetX = grabOffsetY = 0;
+    const ALevelSnarl& record = rgLevel[level];
+    boardCentreX = record.playX0 + (record.targetCols - 1) * record.colPitch;
+    boardCentreY = record.playY0;
+    bLevelStarted = 0;
+    if (screen)
+        screen->PlayMusic(1);
+    ResetActors(level, pStatus ? pStatus->IsContinuing() : 0);
+    if (pStatus)
+        pStatus->StartGame(level, pStatus->IsContinuing());
+    if (bPlayerReady)
+    {
+        UpdateHintMessage();
+        UpdateLevelButtons(level);
+    }
+    return CGame::NewGame(level);
+}
+
+void AGameSnarl::SetupLevel(int level)
+{
+    if (level < 0 || level >= SnarlData::MaxLevels)
+        return;
+    const ALevelSnarl& record = rgLevel[level];
+    for (int i = 0; i < record.targetRows && i < BoardSize; ++i)
+        for (int j = 0; j < record.targetCols && j < BoardSize; ++j)
+        {
+            const int n = i * record.targetCols + j;
+            int x, y;
+            if (ADiceSnarl* target = pDiceFinal[n])
+            {
+                target->SetCode(record.targetBoard[n]);
+                CellPosition(i, j, record.targetX0, record.targetY0, record.rowPitch, record.colPitch, &x, &y);
+                target->MoveToXY(CFix(x), CFix(y));
+                if (bPlayerReady)
+                    target->Show();
+            }
+            if (ADiceSnarl* die = pDice[n])
+            {
+                die->SetCode(record.startBoard[n]);
+                CellPosition(i, j, record.playX0, record.playY0, record.rowPitch, record.colPitch, &x, &y);
+                die->MoveToXY(CFix(x), CFix(y));
+                if (bPlayerReady)
+                    die->Show();
+                die->SetHome();
+            }
+        }
+}
+
+void AGameSnarl::ShowLevelDice()
+{
+    for (int i = 0; i < Cells; ++i)
+    {
+        ShowActor(pDiceFinal[i]);
+        ShowActor(pDice[i]);
+    }
+}
+
+void AGameSnarl::HideAllDice()
+{
+    for (int i = 0; i < Cells; ++i)
+    {
+        HideActor(pDiceFinal[i]);
+        HideActor(pDice[i]);
+    }
+}
+
+int AGameSnarl::IsButtonLive(const CActorButton* button)
+{
+    return button && !button->IsHidden() && button->GetState() != CActorButton::StateDisabled;
+}
+
+void AGameSnarl::UpdateLevelButtons(int level)
+{
+    SetButtonState(pPrevious, level == 0 ? CActorButton::StateDisabled : CActorButton::StateUp);
+    SetButtonState(pNext, level < SnarlShared::levelCount - 1 ? CActorButton::StateUp : CActorButton::StateDisabled);
+    SetButtonState(pRestart, CActorButton::StateUp);
+}
+
+// ---- Start and the intro ------------------------------------------------------------
+
+void AGameSnarl::OnIntroEnded()
+{
+    ShowActor(pStart);
+    ShowHint(pasMsgTop, 3);
+}
+
+void AGameSnarl::Start()
+{
+    HideActor(pasInitEditBoxBkgnd);
+    CloseInitials();
+    UpdateHintMessage();
+    UpdateLevelButtons(GetLevel());
+    if (pStatus)
+        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
+    HideActor(pStart);
+    PlayOnce(assets.start);
+    for (CActorButton* button : {pPrevious, pNext, pRestart})
+        ShowActor(button);
+    bPlayerReady = 1;
+    if (pStatus)
+        pStatus->ShowLevel(GetLevel());
+    ShowLevelDice();
+}
+
+// ---- hints and the end of a level ---------------------------------------------------
+
+void AGameSnarl::UpdateHintMessage()
+{
+    if (!pasMsgTop || pasMsgTop->GetImage() == assets.playHint)
+        return;
+    pasMsgTop->SetSprite(assets.playHint);
+    pasMsgTop->MoveToXY(CFix(kPlayHintX), CFix(kMsgY));
+    if (ShowHintsMode() != 0 && !gameOver)
+        ShowHint(pasMsgTop, 2);
+    else
+        // Without hints the last level's end message must not stay.
+        pasMsgTop->Hide();
+}
+
+void AGameSnarl::GameWon(int)
+{
+    // A puzzle file's level is not the data file's level 0.
+    if (IsPuzzleLevel(GetLevel()))
+        ASceneStatsSnarl::RecordLevelFinished(0, 0);
+    else
+        ASceneStatsSnarl::RecordLevelFinished(GetLevel(), 1);
+    if (screen)
+        screen->StopMusic();
+}
+
+void AGameSnarl::GameOver()
+{
+    CGame::GameOver();
+    if (!pasMsgTop)
+        return;
+    const int newBest = pStatus && pStatus->IsNewBest();
+    pasMsgTop->SetSprite(newBest ? assets.endNewBest : assets.endSolved);
+    pasMsgTop->MoveToXY(CFix(kEndMessageX), CFix(kMsgY));
+    pasMsgTop->StopBlink();
+    pasMsgTop->Show();
+    if (newBest)
+        SetDiceCelebrationColourCycle();
+}
+
+void AGameSnarl::SetDiceCelebrationColourCycle()
+{
+    for (ADiceSnarl* die : pDice)
+        if (die)
+            die->bCelebrate = 1;
+}
+
+void AGameSnarl::ApplyOptions()
+{
+    if (ShowHintsMode() == 0 || gameOver)
+        HideActor(pasMsgTop);
+    else if (pasMsgTop)
+    {
+        pasMsgTop->Show();
+        pasMsgTop->StopBlink();
+    }
+    if (pStatus)
+    {
+        COptions* options = Options();
+        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(options ? options->GetInitials() : "???") * 1000);
+        pStatus->ShowLevel(GetLevel());
+    }
+    if (pasFieldClear)
+    {
+        if (ShowRingsOption())
+            pasFieldClear->Hide();
+        else
+            pasFieldClear->Show();
+    }
+}
+
+void AGameSnarl::ResetScore()
+{
+    if (pStatus)
+        pStatus->ShowLevel(GetLevel());
+    CGame::ResetScore();
+}
+
+void AGameSnarl::LoadInitials()
+{
+    COptions* options = Options();
+    if (pInitials && options)
+        pInitials->SetText(options->GetInitials(), 1);
+}
+
+// ---- the ring -------------------------------------------------------------------------
+
+void AGameSnarl::PointerPosition(int* x, int* y)
+{
+    POINT point = {0, 0};
+    if (screen)
+        screen->GetCursorPosition(&point);
+    // The window reports client pixels; the board is laid out in scene pixels.
+    *x = point.x + originX.Floor();
+    *y = point.y + originY.Floor();
+}
+
+void AGameSnarl::GetPlayCodes(char out[Cells + 1]) const
+{
+    for (int i = 0; i < Cells; ++i)
+        out[i] = pDice[i] ? pDice[i]->GetCode() : '0';
+    out[Cells] = 0;
+}
+
+void AGameSnarl::PressRing(ADiceSnarl* die, int grabX, int grabY)
+{
+    grabOffsetX = grabX;
+    grabOffsetY = grabY;
+    heldIndex = -1;
+    for (int i = 0; i < Cells; ++i)
+        if (pDice[i] == die)
+            heldIndex = i;
+    if (heldIndex < 0)
+        return;
+    PointerPosition(&lastPointerX, &lastPointerY);
+    ringNumber = ChooseRing(heldIndex / BoardSize, heldIndex % BoardSize);
+    pHeldDie = die;
+}
+
+void AGameSnarl::StepRing(int step)
+{
+    char codes[Cells + 1];
+    GetPlayCodes(codes);
+    RotateRing(codes, ringNumber, step);
+    for (int k = 0; k < RingLength(ringNumber); ++k)
+    {
+        const int cell = RingCell(ringNumber, k);
+        if (ADiceSnarl* die = pDice[cell])
+        {
+            if (step != StepNone)
+                die->SetCode(codes[cell]);
+            die->ReturnHome();
+        }
+    }
+}
+
+void AGameSnarl::TickRingDrag()
+{
+    const ALevelSnarl& record = Level();
+    int px, py;
+    PointerPosition(&px, &py);
+    const DragFrame frame = PlanDragFrame(ringNumber, px, py, lastPointerX, lastPointerY, grabOffsetX, grabOffsetY,
+                                          boardCentreX, boardCentreY, record.rowPitch, record.colPitch,
+                                          record.targetRows);
+    if (frame.release)
+    {
+        // Leaving the ring's box lets go of the die.
+        if (pHeldDie)
+        {
+            const CInputEvent up = {CInputEvent::LeftUp, static_cast<short>(px - originX.Floor()),
+                                    static_cast<short>(py - originY.Floor())};
+            pHeldDie->HandleEvent(&up);
+        }
+        else
+            ReleaseRing(nullptr);
+        return;
+    }
+    const ADiceSnarl* top = pDice[TopCornerCell];
+    const int turned = IsRingTurnedClockwise(top ? top->GetX().Floor() : boardCentreX, boardCentreX, frame.clockwise);
+    for (int k = 0; k < RingLength(ringNumber); ++k)
+    {
+        int dx, dy;
+        RingDieMotion(ringNumber, k, frame.clockwise, turned, &dx, &dy);
+        if (ADiceSnarl* die = pDice[RingCell(ringNumber, k)])
+            die->MoveBy(CFix(dx * frame.travel), CFix(dy * frame.travel), CFix());
+    }
+    const ADiceSnarl* first = pDice[RingCell(ringNumber, 0)];
+    const int step =
+        first ? DragStep(frame.clockwise, (first->GetY() - first->GetHomeY()).Floor(), record.rowPitch) : StepNone;
+    if (step != StepNone)
+    {
+        StepRing(step);
+        PlayOnce(assets.step);
+    }
+    lastPointerX = px;
+    lastPointerY = py;
+}
+
+void AGameSnarl::ReleaseRing(ADiceSnarl* die)
+{
+    if (!die || heldIndex < 0)
+        return;
+    if (!bLevelStarted)
+    {
+        ASceneStatsSnarl::CountLevelStarted();
+        bLevelStarted = 1;
+    }
+    const ALevelSnarl& record = Level();
+    const ADiceSnarl* decision = pDice[DecisionCell];
+    int step = StepNone;
+    if (decision)
+        step = ReleaseStep(ringNumber, (decision->GetX() - decision->GetHomeX()).Floor(),
+                           (decision->GetY() - decision->GetHomeY()).Floor(), record.rowPitch, record.colPitch);
+    StepRing(step);
+    ADiceSnarl::PlayRotateSound();
+    heldIndex = -1;
+    pHeldDie = nullptr;
+    if (IsBoardSolved() && !gameOver)
+    {
+        GameWon(0);
+        if (pStatus)
+            pStatus->MarkWon(0);
+        GameOver();
+    }
+}
+
+void AGameSnarl::DropHeldRing()
+{
+    if (heldIndex < 0)
+        return;
+    ADiceSnarl* die = pHeldDie;
+    ReleaseRing(die ? die : pDice[heldIndex]);
+    if (die && CScene::GetCaptureActor() == die)
+        CScene::SetCapture(nullptr);
+}
+
+int AGameSnarl::IsBoardSolved()
+{
+    char play[Cells + 1];
+    char target[Cells + 1];
+    GetPlayCodes(play);
+    for (int i = 0; i < Cells; ++i)
+        target[i] = pDiceFinal[i] ? pDiceFinal[i]->GetCode() : '0';
+    target[Cells] = 0;
+    return SnarlRules::IsBoardSolved(play, target);
+}
+
+// ---- per frame --------------------------------------------------------------------
+
+void AGameSnarl::Tick()
+{
+    CGame::Tick();
+    if (!ready)
+        return;
+    if (!suspended)
+    {
+        if (!bPlayerReady)
+            TickIntro();
+        if (heldIndex >= 0)
+            TickRingDrag();
+    }
+    if (!bPlayerReady)
+        TickAbout(assets.jingle);
+    TickFadeOut();
+}
+
+// ---- the puzzle file ----------------------------------------------------------------
+
+int AGameSnarl::LoadPuzzleFile()
+{
+    const int read = ALevelSnarl::ReadPuzzleFile(filePath, &rgLevel[0]);
+    if (read == ALevelSnarl::PuzzleRead)
+        bPuzzleLoaded = 1;
+    else if (read == ALevelSnarl::PuzzleRefused)
+    {
+        MMessageDialog box;
+        box.SetIcon(2);
+        box.SetButtons(2);
+        box.SetText("This file holds no puzzle.");
+        box.Show(screen ? screen->GetHandle() : nullptr);
+    }
+    return 0;
+}
+
+void AGameSnarl::OpenPuzzleFile()
+{
+    Suspend(0);
+    if (screen && !(screen->GetStyle() & WS_CAPTION))
+        screen->ShowMouseCursor(1);
+    MOpenDialog dialog(0);
+    dialog.LoadFilter(kPuzzleFilterString);
+    if (dialog.Show(screen ? screen->GetHandle() : nullptr) == 1)
+    {
+        dialog.GetFilePath(&filePath);
+        LoadPuzzleFile();
+        NewGame(0);
+    }
+    Resume();
+}
+
+// ---- commands -----------------------------------------------------------------------
+
+void AGameSnarl::OnNewGameAnswered(int yes)
+{
+    if (yes)
+        NewGame(GetLevel());
+    else if (screen)
+        screen->PlayMusic(1);
+}
+
+int AGameSnarl::OnKeyUp(int key)
+{
+    switch (key)
+    {
+    case KeyStart:
+        if (intro || gameOver || bPlayerReady || IsLeaving())
+            return 1;
+        Start();
+        return 1;
+    case KeyExit:
+    case KeyQuit:
+        if (overlay1Shown || IsLeaving() || (pasAbout && !pasAbout->IsHidden()))
+            return 1;
+        DropHeldRing();
+        OpenConfirmDialog(1);
+        return 1;
+    case KeyLoad:
+    {
+        const COptions* options = Options();
+        // Only a player at the board, with no ring in hand, loads a puzzle.
+        if (!options || !options->File1LoadEnabled || !bPlayerReady || heldIndex >= 0 || IsLeaving())
+            return 0;
+        OpenPuzzleFile();
+        return 0;
+    }
+    case KeyNext:
+        if (IsButtonLive(pNext) && !IsLeaving())
+        {
+            DropHeldRing();
+            NewGame(GetLevel() + 1);
+        }
+        return 1;
+    case KeyPrevious:
+        if (IsButtonLive(pPrevious) && !IsLeaving())
+        {
+            DropHeldRing();
+            NewGame(GetLevel() - 1);
+        }
+        return 1;
+    case KeyRestart:
+        if (!IsButtonLive(pRestart) || IsLeaving())
+            return 1;
+        if (gameOver)
+            NewGame(GetLevel());
+        else if (!pasAbout || pasAbout->IsHidden())
+        {
+            DropHeldRing();
+            OpenConfirmDialog(0);
+        }
+        return 1;
+    case KeyOptions:
+    case KeyStats:
+        if (overlay1Shown || IsFading())
+            return 1;
+        SaveInitials();
+        if (key == KeyOptions)
+        {
+            RequestOptionsScene();
+        }
+        else
+        {
+            if (pStats)
+                pStats->SetState(CActorButton::StateUp);
+            RequestStatsScene();
+        }
+        return 1;
+    case KeyHelp:
+    case KeyHelpButton:
+        if (overlay1Shown || IsFading())
+            return 1;
+        RequestHelpScene();
+        return 1;
+    default:
+        HandleGestureKey(key, 1);
+        return 1;
+    }
+}
+
+int AGameSnarl::OnKeyDown(int key)
+{
+    if (!bPlayerReady && HandleInitialsKey(key))
+        return 1;
+    switch (key)
+    {
+    case KeyTab:
+        return 0;
+    case KeyStart:
+        if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
+            SetButtonState(pStart, CActorButton::StatePressed);
+        return 1;
+    default:
+        if (key != KeyGestureOpen)
+            HandleGestureKey(key, 0);
+        return 1;
+    }
+}
+
+CScene* AGameSnarl::CreateOptionsScene()
+{
+    return new (std::nothrow) ASceneOptionsSnarl(screen, this, originX, originY);
+}
+
+CScene* AGameSnarl::CreateStatsScene()
+{
+    return new (std::nothrow) ASceneStatsSnarl(screen, this, originX, originY);
+}
+
+CScene* AGameSnarl::CreateHelpScene()
+{
+    return new (std::nothrow) ASceneHelpSnarl(screen, originX, originY);
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Game 6's variant switch from the chain side: Tether entered by key F with
+# UseRingMode 0, initials and Start; the options' ring radio and OK build
+# Snarl at level 0 without the intro, whose statistics, help and options
+# open and close as Tether's do; the chain radio and OK bring Tether back;
+# Esc, Yes back to the menu.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
+
+GAME_KEY='HKLM\Software\Morvane\Snarl\Config'
+reg_set_dword Fullscreen 0
+reg_set_dword UseRingMode 0 "$GAME_KEY"
+open_menu
+
+# ---- enter by key F; initials and Start -------------------------------------------
+focus_window Kestrova
+key f
+wait_title Snarl 30 || fail "key F did not start game 6"
+read_client Snarl
+wait_initials() {
+  local i f k
+  for ((i = 0; i < 80; i++)); do
+    f=$(shot table)
+    k=$(pixels share "$f" "$(screen_x 70)" "$(screen_y 465)" "$(screen_x 250)" "$(screen_y 495)" 255 255 0 80)
+    at_least "$k" 0.004 && return 0
+    sleep 0.5
+  done
+  return 1
+}
+wait_initials || fail "the initials box did not appear"
+key BackSpace BackSpace BackSpace a b c
+key Return
+sleep 1
+kept=$(wait_still chain 30)
+
+# ---- Options: the ring radio and OK build Snarl; its pages; the chain back ------
+ring_options() { # shot name: opens Snarl's options from its button
+  click_logical 254 535
+  sleep 1.5
+  wait_still "$1" 30 >/dev/null
+}
+click_logical 427 517
+sleep 1.5
+wait_still options-to-ring 30 >/dev/null
+click_logical 350 241
+key Return
+sleep 2
+snarl=$(wait_still snarl 30)
+[ "$(reg_get_dword UseRingMode "$GAME_KEY")" = 1 ] || fail "OK did not save the ring variant"
+changed "$kept" "$snarl" 0.15 "the Snarl boards did not appear"
+[ "$(window_title)" = Snarl ] || fail "the ring variant left game 6"
+for page in "340 535 snarl-stats Return" "418 535 snarl-help space" "254 535 snarl-options Escape"; do
+  read -r bx by name leave <<<"$page"
+  click_logical "$bx" "$by"
+  sleep 1.5
+  opened=$(wait_still "$name" 30)
+  changed "$snarl" "$opened" 0.15 "$name did not open"
+  key "$leave"
+  sleep 1.5
+  wait_still "back-from-$name" 30 >/dev/null
+done
+ring_options snarl-options-again
+click_logical 517 241
+key Return
+sleep 2
+tether=$(wait_still tether-again 30)
+[ "$(reg_get_dword UseRingMode "$GAME_KEY")" = 0 ] || fail "OK did not save the chain variant"
+changed "$snarl" "$tether" 0.15 "Tether did not come back"
+
+# ---- Esc, Yes: the menu --------------------------------------------------------
+key Escape
+sleep 1
+key y
+wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+[ "$(wine reg query "$GAME_KEY" /v InitsB0 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ { print $3 }')" = "" ] ||
+  fail "no level was started, yet the chain variant listed a player"
+key Escape
+expect_exit 0
+exit 0
