@@ -6,6 +6,7 @@
 # moves; Restart answered No; OK; Esc, Yes back to the menu; the registry.
 # (test_tether_variants.sh switches to the ring variant and back.)
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tether_steps.sh"
 e2e_begin "$@"
 
 GAME_KEY='HKLM\Software\Morvane\Snarl\Config'
@@ -29,23 +30,7 @@ move() {
 }
 
 # ---- enter by key F; the intro, then the initials box and Start ---------------
-focus_window Kestrova
-key f
-wait_title Snarl 30 || fail "key F did not start game 6"
-read_client Snarl
-shot intro >/dev/null
-# The intro ends with the initials box: its yellow "???" shows.
-wait_initials() {
-  local i f k
-  for ((i = 0; i < 80; i++)); do
-    f=$(shot table)
-    k=$(pixels share "$f" "$(screen_x 70)" "$(screen_y 465)" "$(screen_x 250)" "$(screen_y 495)" 255 255 0 80)
-    at_least "$k" 0.004 && return 0
-    sleep 0.5
-  done
-  return 1
-}
-wait_initials || fail "the initials box did not appear"
+enter_tether
 table=$SHOTS/table.png
 changed "$menu" "$table" 0.3 "the game table is not shown"
 key BackSpace BackSpace BackSpace a b c

@@ -5,6 +5,7 @@
 # open and close as Tether's do; the chain radio and OK bring Tether back;
 # Esc, Yes back to the menu.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tether_steps.sh"
 e2e_begin "$@"
 
 GAME_KEY='HKLM\Software\Morvane\Snarl\Config'
@@ -13,21 +14,7 @@ reg_set_dword UseRingMode 0 "$GAME_KEY"
 open_menu
 
 # ---- enter by key F; initials and Start -------------------------------------------
-focus_window Kestrova
-key f
-wait_title Snarl 30 || fail "key F did not start game 6"
-read_client Snarl
-wait_initials() {
-  local i f k
-  for ((i = 0; i < 80; i++)); do
-    f=$(shot table)
-    k=$(pixels share "$f" "$(screen_x 70)" "$(screen_y 465)" "$(screen_x 250)" "$(screen_y 495)" 255 255 0 80)
-    at_least "$k" 0.004 && return 0
-    sleep 0.5
-  done
-  return 1
-}
-wait_initials || fail "the initials box did not appear"
+enter_tether
 key BackSpace BackSpace BackSpace a b c
 key Return
 sleep 1

@@ -92,7 +92,7 @@ TEST_F(TetherPlay, LevelZeroSolvedGlidingIsRecordedOnce)
             EXPECT_NE(wasA, game->chain.leadIsA);
             continue;
         }
-        const int vk = word == "L" ? VK_LEFT : word == "U" ? VK_UP : word == "R" ? VK_RIGHT : VK_DOWN;
+        const int vk = KeyOfWord(word);
         KeyDownOnly(vk);
         Frame();
         EXPECT_TRUE(ADiceTether::IsChainGliding()) << "a glide takes frames";
@@ -194,7 +194,7 @@ TEST_F(TetherPlay, JumpModeMovesAtOnceAndTakesTheTailsLinkAlong)
             Key(VK_INSERT);
             continue;
         }
-        const int vk = word == "L" ? VK_LEFT : word == "U" ? VK_UP : word == "R" ? VK_RIGHT : VK_DOWN;
+        const int vk = KeyOfWord(word);
         KeyDownOnly(vk);
         EXPECT_FALSE(ADiceTether::IsChainGliding());
         Frame();

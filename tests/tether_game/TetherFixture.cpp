@@ -78,15 +78,20 @@ std::vector<std::string> TetherGame::Answer(int level)
     return level >= 0 && static_cast<size_t>(level) < answers.size() ? answers[level] : std::vector<std::string>{};
 }
 
+int TetherGame::KeyOfWord(const std::string& word)
+{
+    const char k = word.empty() ? '?' : word[0];
+    return k == 'L' ? VK_LEFT : k == 'U' ? VK_UP : k == 'R' ? VK_RIGHT : k == 'D' ? VK_DOWN : VK_INSERT;
+}
+
 void TetherGame::Play(const std::vector<std::string>& words)
 {
     for (const std::string& word : words)
     {
-        const char k = word.empty() ? '?' : word[0];
-        if (k == 'S')
+        if (KeyOfWord(word) == VK_INSERT)
             Key(VK_INSERT);
         else
-            Move(k == 'L' ? VK_LEFT : k == 'U' ? VK_UP : k == 'R' ? VK_RIGHT : VK_DOWN);
+            Move(KeyOfWord(word));
     }
 }
 

@@ -49,6 +49,8 @@ protected:
     // The kept answer of a level: L U R D moves and S lead switches.
     static std::vector<std::string> Answer(int level);
     void Play(const std::vector<std::string>& words);
+    // The key of an answer's word: an arrow, or Insert for a lead switch.
+    static int KeyOfWord(const std::string& word);
     // The model's cells from end A, "rc rc ...".
     std::string ChainCells() const;
     // Every chain die and its link piece stand on their node's cell, the
