@@ -138,8 +138,15 @@ for button in "254 535 options Escape" "340 535 stats Return" "418 535 help spac
   page=$(wait_still "page-$name" 20)
   changed "$before" "$page" 0.15 "$name did not open its page"
   key "$leave"
-  sleep 1.5
-  after=$(wait_still "after-$name" 20)
+  # Back when the table looks as before (the page's fade-out and the
+  # table's fade-in take longer on a busy machine).
+  for ((i = 0; i < 80; i++)); do
+    sleep 0.5
+    after=$(shot "after-$name")
+    # shellcheck disable=SC2046
+    d=$(pixels diff "$before" "$after" $(client_area) 24)
+    at_least 0.01 "$d" && break
+  done
   [ "$(window_title)" = Snarl ] || fail "$name left the game"
   unchanged "$before" "$after" "leaving $name changed the table"
 done

@@ -70,29 +70,20 @@ sleep 0.5
 about=$(shot help-about)
 changed "$help" "$about" 0.02 "the about page did not open"
 key space
-sleep 1.5
-back=$(wait_still back-from-help 30)
-changed "$help" "$back" 0.15 "the help did not leave"
+back=$(wait_like "$solved" back-from-help 40)
 
 # ---- Stats: this player's view with level 0's mark, all players, back ------------
-click_logical 511 517
-sleep 1.5
-stats=$(wait_still stats-player 30)
-changed "$back" "$stats" 0.15 "the statistics did not open"
+stats=$(open_page 511 517 stats-player "$back")
 click_logical 280 524
 sleep 0.5
 shot stats-all >/dev/null
 click_logical 280 496
 sleep 0.5
 key Return
-sleep 1.5
-wait_still back-from-stats 30 >/dev/null
+wait_like "$solved" back-from-stats 40 >/dev/null
 
 # ---- Options: the ring radio, then Cancel: Tether again at level 0 ---------------
-click_logical 427 517
-sleep 1.5
-options=$(wait_still options 30)
-changed "$back" "$options" 0.15 "the options did not open"
+options=$(open_page 427 517 options "$back")
 click_logical 350 241
 sleep 0.3
 shot options-ring >/dev/null
@@ -118,9 +109,7 @@ kept=$(shot restart-no)
 # shellcheck disable=SC2086
 d=$(region_diff "$after" "$kept" $PLAY)
 at_least 0.01 "$d" || fail "Restart No changed the chain ($d)"
-click_logical 427 517
-sleep 1.5
-wait_still options-again 30 >/dev/null
+open_page 427 517 options-again "$kept" >/dev/null
 key Return
 sleep 1.5
 wait_still back-from-options 30 >/dev/null

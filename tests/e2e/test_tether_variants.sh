@@ -21,14 +21,7 @@ sleep 1
 kept=$(wait_still chain 30)
 
 # ---- Options: the ring radio and OK build Snarl; its pages; the chain back ------
-ring_options() { # shot name: opens Snarl's options from its button
-  click_logical 254 535
-  sleep 1.5
-  wait_still "$1" 30 >/dev/null
-}
-click_logical 427 517
-sleep 1.5
-wait_still options-to-ring 30 >/dev/null
+open_page 427 517 options-to-ring "$kept" >/dev/null
 click_logical 350 241
 key Return
 sleep 2
@@ -38,15 +31,11 @@ changed "$kept" "$snarl" 0.15 "the Snarl boards did not appear"
 [ "$(window_title)" = Snarl ] || fail "the ring variant left game 6"
 for page in "340 535 snarl-stats Return" "418 535 snarl-help space" "254 535 snarl-options Escape"; do
   read -r bx by name leave <<<"$page"
-  click_logical "$bx" "$by"
-  sleep 1.5
-  opened=$(wait_still "$name" 30)
-  changed "$snarl" "$opened" 0.15 "$name did not open"
+  open_page "$bx" "$by" "$name" "$snarl" >/dev/null
   key "$leave"
-  sleep 1.5
-  wait_still "back-from-$name" 30 >/dev/null
+  wait_like "$snarl" "back-from-$name" 40 >/dev/null
 done
-ring_options snarl-options-again
+open_page 254 535 snarl-options-again "$snarl" >/dev/null
 click_logical 517 241
 key Return
 sleep 2

@@ -2,7 +2,7 @@
 // views, marks, counters, the player reset through its dialog), the options
 // (no ring radios, hints applied at once, the variant switch and the
 // same-variant rebuild after Cancel) and the help page.
-#include "TetherFixture.h"
+#include "tether_game/TetherFixture.h"
 
 #include "CActorButton.h"
 #include "CActorSprite.h"
