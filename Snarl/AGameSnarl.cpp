@@ -1,6 +1,8 @@
 #include "AGameSnarl.h"
 
 #include "ADiceSnarl.h"
+#include "ASceneHelpSnarl.h"
+#include "ASceneOptionsSnarl.h"
 #include "ASceneStatsSnarl.h"
 #include "AStatusSnarl.h"
 #include "BSound.h"
@@ -814,10 +816,26 @@ int AGameSnarl::OnKeyUp(int key)
         }
         return 1;
     case KeyOptions:
+    case KeyStats:
+        if (overlay1Shown || IsFading())
+            return 1;
+        SaveInitials();
+        if (key == KeyOptions)
+        {
+            RequestOptionsScene();
+        }
+        else
+        {
+            if (pStats)
+                pStats->SetState(CActorButton::StateUp);
+            RequestStatsScene();
+        }
+        return 1;
     case KeyHelp:
     case KeyHelpButton:
-    case KeyStats:
-        // Game 6's options, statistics and help pages are still to come.
+        if (overlay1Shown || IsFading())
+            return 1;
+        RequestHelpScene();
         return 1;
     default:
         HandleGestureKey(key, 1);
@@ -842,4 +860,19 @@ int AGameSnarl::OnKeyDown(int key)
             HandleGestureKey(key, 0);
         return 1;
     }
+}
+
+CScene* AGameSnarl::CreateOptionsScene()
+{
+    return new (std::nothrow) ASceneOptionsSnarl(screen, this, originX, originY);
+}
+
+CScene* AGameSnarl::CreateStatsScene()
+{
+    return new (std::nothrow) ASceneStatsSnarl(screen, this, originX, originY);
+}
+
+CScene* AGameSnarl::CreateHelpScene()
+{
+    return new (std::nothrow) ASceneHelpSnarl(screen, originX, originY);
 }

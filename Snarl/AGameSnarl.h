@@ -123,9 +123,9 @@ public:
 
 protected:
     // Game 6's options, statistics and help scenes are not there yet.
-    CScene* CreateOptionsScene() override { return nullptr; }
-    CScene* CreateStatsScene() override { return nullptr; }
-    CScene* CreateHelpScene() override { return nullptr; }
+    CScene* CreateOptionsScene() override;
+    CScene* CreateStatsScene() override;
+    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
     void OnNewGameAnswered(int yes) override;
     void BuildGame() override;

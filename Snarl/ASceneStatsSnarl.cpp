@@ -1,9 +1,23 @@
 #include "ASceneStatsSnarl.h"
 
+#include "CActorButton.h"
+#include "CActorHotspot.h"
+#include "CActorSprite.h"
+#include "CEditBox.h"
+#include "CGame.h"
+#include "COptions.h"
+#include "CSceneDialog.h"
+#include "CScreen.h"
 #include "CStatsRegistryConfig.h"
 #include "CStatsStore.h"
+#include "CStatus.h"
+#include "SnarlShared.h"
+#include "frontend/AFrontendControls.h"
 
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 static_assert(int(ASceneStatsSnarl::NameSize) == int(CStatsStore::NameSize), "one name size");
 static_assert(int(ASceneStatsSnarl::InitialsSize) == int(CStatsStore::InitialsSize), "one initials size");
@@ -169,4 +183,333 @@ void ASceneStatsSnarl::LevelsFinishedValueName(char* out, int bAll, const char* 
 void ASceneStatsSnarl::BestScoreValueName(char* out, const char* variant)
 {
     VariantStore(variant).BestScoreValueName(out);
+}
+
+// ---- the statistics page ------------------------------------------------------------
+
+namespace
+{
+const unsigned kNumberColour = 0xFFFFFF00u;
+const int kButtonDepth = 100;
+// The reset dialog's buttons count up from this code: '1' yes, '2' no.
+const int kDialogCode = 48;
+const int kAnswerYes = 1;
+enum
+{
+    AssetBackground,
+    AssetSolvedMark,
+    AssetCorner,
+    AssetTitle,
+    AssetViewButtons,
+    AssetResetButton,
+    AssetBackButton,
+    AssetDialogPanel,
+    AssetDialogButtons,
+    AssetFont
+};
+
+const char* CurrentInitials()
+{
+    COptions* options = GetAppOptions();
+    return options ? options->GetInitials() : "???";
+}
+
+void ShowIf(CActor* actor, int shown)
+{
+    if (!actor)
+        return;
+    if (shown)
+        actor->Show();
+    else
+        actor->Hide();
+}
+
+// Slot k of the list holds a player: their initials into out.
+int ListedPlayer(int k, char* out, const char* variant)
+{
+    const CStatsStore store = VariantStore(variant);
+    ReadSlot(store, k, out);
+    return !IsEmptySlot(store, out);
+}
+
+int IsSolvedBy(const char* player, int level, const char* variant)
+{
+    char name[ASceneStatsSnarl::NameSize];
+    ASceneStatsSnarl::SolvedValueName(name, player, level, variant);
+    return Values().ReadDword(name, 0) != 0;
+}
+
+int ReadLevelsStarted(int bAll, const char* variant)
+{
+    char name[ASceneStatsSnarl::NameSize];
+    ASceneStatsSnarl::LevelsStartedValueName(name, bAll, variant);
+    const int value = Values().ReadDword(name, 0);
+    return value > 0 ? value : 0;
+}
+
+void SetNumber(CActorButton* label, int value)
+{
+    if (!label)
+        return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    label->SetText(text);
+}
+} // namespace
+
+const ASceneStatsSnarl::Variant& ASceneStatsSnarl::RingVariant()
+{
+    using A = CSceneAssets;
+    static const Variant ring = {kRing,
+                                 {A::Surface(87), A::Texture(87), A::Texture(87), A::Surface(87), A::Array(11),
+                                  A::Array(11), A::Array(11), A::Texture(11), A::Array(11), A::DigitFont(25)},
+                                 364,
+                                 CStatsPolicy::Snarl};
+    return ring;
+}
+
+ASceneStatsSnarl::ASceneStatsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
+    : ASceneStatsSnarl(owner, gameScene, ox, oy, RingVariant())
+{
+}
+
+ASceneStatsSnarl::ASceneStatsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy, const Variant& table)
+    : CChildScene(owner, ox, oy, SceneKindStatistics), game(gameScene), variant(table), pasBackground(nullptr),
+      pasTitle(nullptr), pButtonPlayer(nullptr), pButtonAll(nullptr), pButtonReset(nullptr), pButtonBack(nullptr),
+      pHotspotPlayer(nullptr), pHotspotAll(nullptr), pInitialsBox(nullptr), pLevelsStarted(nullptr),
+      pLevelsSolved(nullptr), pasCorner(nullptr), pResetDialog(nullptr), solvedByAnyone(0)
+{
+    ClearSolvedMarks();
+}
+
+ASceneStatsSnarl::~ASceneStatsSnarl()
+{
+    FreeAssets();
+}
+
+void ASceneStatsSnarl::ClearSolvedMarks()
+{
+    for (CActorSprite*& mark : pSolvedMark)
+        mark = nullptr;
+}
+
+int ASceneStatsSnarl::LoadAssets()
+{
+    FreeAssets();
+    FadeIn();
+    LoadTable(variant.assets);
+    return 0;
+}
+
+int ASceneStatsSnarl::Enter()
+{
+    BuildStats();
+    return 0;
+}
+
+void ASceneStatsSnarl::BuildStats()
+{
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(AssetBackground), 0);
+    pasTitle = new CActorSprite(this, CFix(variant.titleX), CFix(20), CFix(32767), assets.Picture(AssetTitle), 0);
+    if (screen)
+        screen->StopMusic();
+    ready = 0;
+    Suspend(0);
+
+    CSpriteArray* views = assets.Frames(AssetViewButtons);
+    pButtonPlayer = MakeFrontendButton(this, 201, 480, kButtonDepth, CLabelStyle::KindLatch, KeyViewPlayer, views,
+                                       kCaptionWhite, 8);
+    pButtonAll = MakeFrontendButton(this, 201, 508, kButtonDepth, CLabelStyle::KindLatch, KeyViewAll, views,
+                                    kCaptionWhite, 8);
+    pButtonReset =
+        MakePushButton(this, 359, 479, kButtonDepth, KeyReset, assets.Frames(AssetResetButton), kCaptionWhite, 8);
+    pButtonBack =
+        MakePushButton(this, 473, 479, kButtonDepth, KeyBack, assets.Frames(AssetBackButton), kCaptionWhite, 8);
+    for (CActor* button : {static_cast<CActor*>(pButtonPlayer), static_cast<CActor*>(pButtonAll),
+                           static_cast<CActor*>(pButtonReset), static_cast<CActor*>(pButtonBack)})
+        if (button)
+            button->pinned = 1;
+    if (pButtonPlayer)
+        pButtonPlayer->SetState(CActorButton::StatePressed);
+    pHotspotPlayer = new CActorHotspot(this, 223, 484, 341, 508, CFix(200), KeyViewPlayer);
+    pHotspotAll = new CActorHotspot(this, 223, 512, 341, 536, CFix(200), KeyViewAll);
+
+    CFont* font = assets.Font(AssetFont);
+    char box[InitialsSize] = "";
+    CLabelText boxText = {box, InitialsSize, 2, 0, font, 0, kNumberColour, 0, 0};
+    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
+    pInitialsBox = new CEditBox(this, CFix(283), CFix(34), CFix(300), &boxText, &plain);
+    pInitialsBox->SetMaxLength(InitialsSize - 1);
+    pInitialsBox->SetReadOnly(1);
+    SetInitialsText(CurrentInitials());
+
+    char empty[] = "";
+    CLabelText counter = {empty, 16, 1, 0, font, 0, kNumberColour, 0, 0};
+    pLevelsStarted = new CActorButton(&counter, &plain, this, CFix(490), CFix(395), CFix(20), nullptr, 0);
+    pLevelsSolved = new CActorButton(&counter, &plain, this, CFix(490), CFix(420), CFix(20), nullptr, 0);
+
+    for (int n = 0; n < ShownLevels; ++n)
+    {
+        pSolvedMark[n] = new CActorSprite(this, CFix(94 + 144 * (n / 5)), CFix(130 + 40 * (n % 5)), CFix(400),
+                                          assets.Picture(AssetSolvedMark), 0);
+        pSolvedMark[n]->Hide();
+    }
+    pasCorner = new CActorSprite(this, CFix(608), CFix(72), CFix(400), assets.Picture(AssetCorner), 0);
+
+    RefreshStats();
+    ready = 1;
+    Resume();
+}
+
+void ASceneStatsSnarl::SetInitialsText(const char* text)
+{
+    if (!pInitialsBox)
+        return;
+    // A read-only box ignores new text.
+    pInitialsBox->SetReadOnly(0);
+    pInitialsBox->SetText(text, 0);
+    pInitialsBox->SetReadOnly(1);
+}
+
+int ASceneStatsSnarl::IsPlayerView() const
+{
+    return !pButtonPlayer || pButtonPlayer->GetState() == CActorButton::StatePressed ? 1 : 0;
+}
+
+void ASceneStatsSnarl::RefreshStats()
+{
+    if (IsPlayerView())
+    {
+        for (int n = 0; n < ShownLevels; ++n)
+            ShowIf(pSolvedMark[n], IsLevelSolved(n, variant.letter));
+    }
+    else
+    {
+        for (CActorSprite* mark : pSolvedMark)
+            ShowIf(mark, 0);
+        solvedByAnyone = 0;
+        char player[InitialsSize];
+        for (int k = 0; ListedPlayer(k, player, variant.letter); ++k)
+            for (int n = 0; n < ShownLevels; ++n)
+            {
+                CActorSprite* mark = pSolvedMark[n];
+                if (!mark || !mark->IsHidden() || !IsSolvedBy(player, n, variant.letter))
+                    continue;
+                mark->Show();
+                ++solvedByAnyone;
+            }
+    }
+    ShowCounters();
+}
+
+void ASceneStatsSnarl::ShowCounters()
+{
+    const int player = IsPlayerView();
+    SetNumber(pLevelsStarted, ReadLevelsStarted(!player, variant.letter));
+    SetNumber(pLevelsSolved, player ? CountSolvedLevels(CurrentInitials(), variant.letter) : solvedByAnyone);
+}
+
+void ASceneStatsSnarl::ShowView(int player)
+{
+    if (!pButtonPlayer || !pButtonAll)
+        return;
+    pButtonPlayer->SetState(player ? CActorButton::StatePressed : CActorButton::StateUp);
+    pButtonAll->SetState(player ? CActorButton::StateUp : CActorButton::StatePressed);
+    RefreshStats();
+    SetInitialsText(player ? CurrentInitials() : "ALL");
+}
+
+// ---- commands -------------------------------------------------------------------------
+
+int ASceneStatsSnarl::OnKeyDown(int key)
+{
+    if (key == KeyViewPlayer || key == KeyViewAll)
+    {
+        ShowView(key == KeyViewPlayer);
+        return 1;
+    }
+    return CScene::OnKeyDown(key);
+}
+
+int ASceneStatsSnarl::OnKeyUp(int key)
+{
+    if (key == KeyBack)
+    {
+        if (pButtonBack)
+            pButtonBack->SetState(CActorButton::StateUp);
+        if (!IsLeaving())
+            FadeOut(1, 0);
+        return 1;
+    }
+    if (key == KeyReset)
+    {
+        if (!IsLeaving() && ready && !pResetDialog)
+            ShowResetStatsConfirm();
+        return 1;
+    }
+    return CScene::OnKeyUp(key);
+}
+
+void ASceneStatsSnarl::ShowResetStatsConfirm()
+{
+    Suspend(0);
+    char empty[] = "";
+    const CLabelText caption = {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
+    const CLabelText texts[3] = {caption, caption, caption};
+    const CLabelStyle style = {CLabelStyle::KindPush, kDialogCode, 1, 0xFF7F0000u, 0, 0};
+    pResetDialog = new (std::nothrow) CSceneDialog(screen, this, assets.Picture(AssetDialogPanel),
+                                                   assets.Frames(AssetDialogButtons), nullptr, texts, &style, 2,
+                                                   400, 238, 0, 0);
+    if (!pResetDialog)
+    {
+        Resume();
+        return;
+    }
+    pResetDialog->LoadAssets();
+    pResetDialog->Enter();
+    if (game)
+        game->PlayClickSound();
+}
+
+void ASceneStatsSnarl::OnDialogAnswer(CScene* dialog, int answer)
+{
+    if (screen)
+        screen->EndScene(dialog, answer, 1);
+}
+
+void ASceneStatsSnarl::OnChildClosed(CScene* child, int result)
+{
+    if (!child || child != pResetDialog)
+        return;
+    pResetDialog = nullptr;
+    if (result != kAnswerYes)
+        return;
+    ResetPlayerStats();
+    RefreshStats();
+    if (game)
+        game->ResetScore();
+}
+
+void ASceneStatsSnarl::DeletePlayerLevels()
+{
+    for (int level = 0; level < LevelValues; ++level)
+    {
+        char name[NameSize];
+        PlayerSolvedValueName(name, level, variant.letter);
+        CStatsRegistryConfig::Program().DeleteValue(name);
+    }
+}
+
+void ASceneStatsSnarl::ResetPlayerStats()
+{
+    DeletePlayerLevels();
+    int slot = 0;
+    RemovePlayerFromList(&slot, variant.letter);
+    CompactPlayerList(slot, variant.letter);
+    // The counters (floored, a running level kept started) and the best
+    // score of the players left.
+    const int running = game && !game->gameOver && SnarlShared::bPlayerReady;
+    const int best = CStatsStore::ForProgram(variant.policy()).ResetPlayerStats(running);
+    if (game && game->status)
+        game->status->SetBestScore(best);
 }

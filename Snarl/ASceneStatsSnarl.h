@@ -1,10 +1,27 @@
 #pragma once
 
+#include "CChildScene.h"
+#include "CStatsPolicy.h"
+
+#include <vector>
+
+class CActorButton;
+class CActorHotspot;
+class CActorSprite;
+class CEditBox;
+class CGame;
+class CSceneDialog;
+
 // Game 6's level statistics. The ring variant's names end in "A", the
 // chain variant's in "B"; each operation takes the letter of its variant
 // ("A" when left out), so both variants run the same code. Everything
 // lives under "Config" of game 6's key, with the current initials.
-class ASceneStatsSnarl
+//
+// The scene is the ring variant's statistics page: the 25 levels with the
+// player's (or anyone's) solved marks, the started and solved counts, and
+// the player's reset. The chain variant's page is the same scene with its
+// own table (ASceneStatsTether).
+class ASceneStatsSnarl : public CChildScene
 {
 public:
     enum
@@ -53,4 +70,72 @@ public:
     static void LevelsFinishedValueName(char* out, int bAll, const char* variant = kRing);
     // "BestScore" + letter.
     static void BestScoreValueName(char* out, const char* variant = kRing);
+
+// ---- the statistics page (both variants; the chain's passes its table) ----
+    struct Variant
+    {
+        const char* letter; // kRing or kChain
+        // Background, solved mark, corner and title, then the view, reset
+        // and back buttons, the reset dialog's panel and buttons, the font.
+        std::vector<CSceneAssets::Item> assets;
+        int titleX;
+        CStatsPolicy (*policy)();
+    };
+    enum
+    {
+        KeyViewPlayer = 104,
+        KeyViewAll = 105,
+        KeyReset = 82,
+        KeyBack = 13,
+        ShownLevels = 25
+    };
+
+    ASceneStatsSnarl(CScreen* screen, CGame* game, CFix originX, CFix originY);
+    ~ASceneStatsSnarl() override;
+    static const Variant& RingVariant();
+
+    void OnDialogAnswer(CScene* dialog, int answer) override;
+    void OnChildClosed(CScene* child, int result) override;
+    int OnKeyUp(int key) override;
+    int OnKeyDown(int key) override;
+    int LoadAssets() override;
+    int Enter() override;
+
+    void BuildStats();
+    void RefreshStats();
+    void ShowCounters();
+    // player 1: this player's view, 0: all players'.
+    void ShowView(int player);
+    int IsPlayerView() const;
+    void ShowResetStatsConfirm();
+    // Takes the player's levels, counts and list slot out; the best score
+    // becomes that of the best player left.
+    void ResetPlayerStats();
+    void DeletePlayerLevels();
+    void ClearSolvedMarks();
+
+    CGame* game;
+    const Variant& variant;
+    CActorSprite* pasBackground;
+    CActorSprite* pasTitle;
+    CActorButton* pButtonPlayer;
+    CActorButton* pButtonAll;
+    CActorButton* pButtonReset;
+    CActorButton* pButtonBack;
+    CActorHotspot* pHotspotPlayer;
+    CActorHotspot* pHotspotAll;
+    CEditBox* pInitialsBox;
+    CActorButton* pLevelsStarted;
+    CActorButton* pLevelsSolved;
+    CActorSprite* pSolvedMark[ShownLevels];
+    CActorSprite* pasCorner;
+    CSceneDialog* pResetDialog;
+    // Levels any listed player has solved (the all-players view).
+    int solvedByAnyone;
+
+protected:
+    ASceneStatsSnarl(CScreen* screen, CGame* game, CFix originX, CFix originY, const Variant& variant);
+
+private:
+    void SetInitialsText(const char* text);
 };

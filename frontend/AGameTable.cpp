@@ -12,6 +12,7 @@
 #include "Snarl/AGameSnarl.h"
 #include "Snarl/AOptionsSnarl.h"
 #include "Snarl/SnarlShared.h"
+#include "Tether/AGameTether.h"
 
 #include <new>
 
@@ -27,12 +28,12 @@ template <class Game> CScene* MakeGameOf(CScreen* screen, CFix originX, CFix ori
     return new (std::nothrow) Game(screen, originX, originY);
 }
 
-// Game 6: the ring variant while UseRingMode is set; the chain variant is still to come.
+// Game 6: the ring variant while UseRingMode is set, the chain variant otherwise.
 CScene* MakeSnarl(CScreen* screen, CFix originX, CFix originY, int useRingMode)
 {
     if (useRingMode)
         return new (std::nothrow) AGameSnarl(screen, originX, originY);
-    return nullptr;
+    return new (std::nothrow) AGameTether(screen, originX, originY);
 }
 
 AGameTable::Entry table[GameTitleCount] = {

@@ -2,7 +2,8 @@
 # The ring variant of game 6 as a player plays it: entered by key F,
 # initials typed, Start, level 1 solved by dragging a die along its ring
 # with the button held; Next by key, Previous by a click, Restart answered
-# No then Yes; Options, Stats and Help change nothing yet; the level
+# No then Yes; Options, Stats and Help each open their page and are left
+# again; the level
 # statistics in the registry; Esc and Yes back to the menu; then in again
 # by a click on tile F.
 source "$(dirname "$0")/lib.sh"
@@ -134,15 +135,26 @@ sleep 1.5
 shot restart-yes >/dev/null
 [ "$(window_title)" = Snarl ] || fail "Restart left the game"
 
-# ---- Options, Stats and Help do nothing yet -----------------------------------
+# ---- Options, Stats and Help: each opens and is left again ---------------------
 before=$(wait_still before-pages 20)
-for button in "254 535 options" "340 535 stats" "418 535 help"; do
-  read -r bx by name <<<"$button"
+for button in "254 535 options Escape" "340 535 stats Return" "418 535 help space"; do
+  read -r bx by name leave <<<"$button"
   click_logical "$bx" "$by"
   sleep 1.5
-  after=$(wait_still "after-$name" 20)
+  page=$(wait_still "page-$name" 20)
+  changed "$before" "$page" 0.15 "$name did not open its page"
+  key "$leave"
+  # Back when the table looks as before (the page's fade-out and the
+  # table's fade-in take longer on a busy machine).
+  for ((i = 0; i < 80; i++)); do
+    sleep 0.5
+    after=$(shot "after-$name")
+    # shellcheck disable=SC2046
+    d=$(pixels diff "$before" "$after" $(client_area) 24)
+    at_least 0.01 "$d" && break
+  done
   [ "$(window_title)" = Snarl ] || fail "$name left the game"
-  unchanged "$before" "$after" "$name changed the table"
+  unchanged "$before" "$after" "leaving $name changed the table"
 done
 
 # ---- Esc: No stays, Yes leaves for the menu -------------------------------------

@@ -721,4 +721,8 @@ PREVIEWS = snarl_previews() + tether_previews() + [
     Preview('Snarl help, about page', [at(86, 0, 0, 0), at(2, 0, 158, 500, 1), at(2, 1, 274, 500),
                                        at(94, 0, 261, 77)]),
     options_preview(85, 'Snarl', True),
+    stats_preview((88, 0), (366, 20), 'Tether'),
+    Preview('Tether help, about page', [at(99, 0, 0, 0), at(2, 0, 284, 500, 1), at(2, 1, 400, 500),
+                                        at(94, 0, 261, 77)]),
+    options_preview(98, 'Tether', False),
 ]

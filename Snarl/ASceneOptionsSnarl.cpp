@@ -1,0 +1,86 @@
+#include "ASceneOptionsSnarl.h"
+
+#include "AGameSnarl.h"
+#include "CActorButton.h"
+#include "CScreen.h"
+
+ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
+    : ASceneOptionsSnarl(owner, gameScene, ox, oy, SnarlLayout(), 1)
+{
+}
+
+ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy, const Layout& page,
+                                       int playedRing)
+    : ASceneOptions(owner, gameScene, ox, oy, page), playedRingMode(playedRing)
+{
+}
+
+ASceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int withRings)
+{
+    using A = CSceneAssets;
+    Layout layout = {
+        {A::Surface(backgroundEntry), A::Array(9), A::Array(9), A::Array(9), A::Texture(9), A::DigitFont(25)},
+        0, // background
+        1, // OK
+        2, // Cancel
+        3, // radio
+        4, // slider thumb
+        5, // initials font
+        {280, 445},
+        {410, 445},
+        // Any stored value but 2 and 1 shows hints off; any UseRingMode but 0 the ring variant.
+        {{&COptions::ShowHints, {{117, 277, 279, 2}, {118, 443, 279, 1}, {119, 622, 279, 0}}, 2},
+         {&COptions::UseRingMode, {{KeyRingVariant, 277, 226, 1}, {KeyChainVariant, 443, 226, 0}}, 0}},
+        // The captions post their radio's own code.
+        {{298, 283, 410, 306, 117, 117},
+         {459, 283, 586, 306, 118, 118},
+         {634, 283, 685, 306, 119, 119},
+         {298, 230, 406, 253, KeyRingVariant, KeyRingVariant},
+         {459, 230, 575, 253, KeyChainVariant, KeyChainVariant}},
+        {395, 102}, // sound effects
+        {395, 171}, // music
+        {285, 399}, // initials
+        0,
+    };
+    if (withRings)
+    {
+        layout.groups.push_back(
+            {&COptions::ShowRings, {{KeyRingsShown, 277, 331, 1}, {KeyRingsHidden, 443, 331, 0}}, 0});
+        layout.captions.push_back({298, 335, 363, 358, KeyRingsShown, KeyRingsShown});
+        layout.captions.push_back({459, 335, 518, 358, KeyRingsHidden, KeyRingsHidden});
+    }
+    return layout;
+}
+
+const ASceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
+{
+    static const Layout layout = VariantLayout(85, 1);
+    return layout;
+}
+
+void ASceneOptionsSnarl::ApplyAndSave()
+{
+    ASceneOptions::ApplyAndSave();
+    LoadGameInitials();
+}
+
+void ASceneOptionsSnarl::LoadGameInitials()
+{
+    if (AGameSnarl* snarl = dynamic_cast<AGameSnarl*>(game))
+        snarl->LoadInitials();
+}
+
+int ASceneOptionsSnarl::GetEndResult() const
+{
+    const CActorButton* ring = GetRadio(KeyRingVariant);
+    const int ringShown = ring && ring->GetState() == CActorButton::StatePressed;
+    return ringShown != (playedRingMode != 0) ? SceneResultRebuild : SceneResultDone;
+}
+
+void ASceneOptionsSnarl::Tick()
+{
+    // Not the child scene's end: that one always resumes the game.
+    CScene::Tick();
+    if (ready && IsFadeOutDone() && screen)
+        screen->EndScene(this, GetEndResult(), 1);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "CGameFlow.h"
+#include "Snarl/ALevelTether.h"
+#include "TetherRules.h"
+
+class ADiceTether;
+class AStatusTether;
+class BSound;
+class CActorButton;
+class CActorSprite;
+class CFileMM;
+
+// The chain variant of menu game 6: 25 levels, each a target window of up
+// to 6 x 6 dice and a chain of as many dice on a play grid that the arrow
+// keys steer from its lead end onto the window's place. The chain model
+// (TetherRules) decides; the dice follow it.
+class AGameTether : public CGameFlow
+{
+public:
+    enum
+    {
+        Rows = TetherRules::MaxRows,
+        Cols = TetherRules::MaxCols,
+        // Commands.
+        KeyTab = 9,
+        KeyStart = 13,
+        KeyInsert = 45,
+        KeyOptions = 111,
+        KeyF1 = 112,
+        KeyNext = 114,
+        KeyPrevious = 116,
+        KeyRestart = 117,
+        KeyStats = 118,
+        KeyF9 = 120,
+        KeyHelp = 122,
+        MusicEntry = 97
+    };
+
+    AGameTether(CScreen* screen, CFix originX, CFix originY);
+    ~AGameTether() override;
+
+    void OnRightDown(short px, short py) override;
+    int OnSysKeyUp(int key) override;
+    int OnSysKeyDown(int key) override;
+    int OnKeyUp(int key) override;
+    int OnKeyDown(int key) override;
+    int LoadAssets() override;
+    int Enter() override;
+    int FreeAssets() override;
+    void SetSoundVolume(float volume) override;
+    void Tick() override;
+    int NewGame(int level) override;
+    void GameWon(int player) override;
+    void ResetScore() override;
+    void ApplyOptions() override;
+    void GameOver() override;
+    int GetLevelCount() override;
+    void PlayClickSound() override;
+
+    // The level table from the data file's chain entry; 0 on success.
+    int LoadLevelData(CFileMM* dataFile);
+    void SetupLevel(int level);
+    // Links the level's chain and its dice; 1 with a chain.
+    int LinkChain(int level);
+    void SetLinkFrames();
+    int IsChainOnTarget() const;
+    int GetPlayRows() const;
+    int GetPlayCols() const;
+    // Before the dice move: the body's links take their new cells and shapes.
+    void ShiftBodyLinks();
+    void HideAllDice();
+    void UpdateLevelButtons(int level);
+    void UpdateHintMessage();
+    void SetDiceCelebrationColourCycle();
+    // The options' initials into the initials box.
+    void LoadInitials();
+
+    // The game being played, for its dice and panel.
+    static AGameTether* Current() { return current; }
+    AStatusTether* GetStatus() const { return pStatus; }
+    CScene* GetScene() { return this; }
+    int IsGameOverNow() const { return gameOver; }
+    const ALevelTether& Level() const;
+    // The die of a chain node, null for none.
+    ADiceTether* ChainDie(int node) const;
+    // Where a die of the play grid or of the target display stands.
+    void PlayCellPosition(int row, int col, int* x, int* y) const;
+    void TargetCellPosition(int row, int col, int* x, int* y) const;
+
+    ADiceTether* pDice[Rows][Cols];
+    ADiceTether* pDiceFinal[Rows][Cols];
+    ALevelTether rgLevel[SnarlData::MaxLevels];
+    TetherRules::Chain chain;
+    int bLevelStarted;
+    int bQuitRequested;
+
+    CActorButton* pOptions;
+    CActorButton* pStats;
+    CActorButton* pHelp;
+    CActorButton* pExit;
+    CActorButton* pStart;
+    CActorButton* pPrevious;
+    CActorButton* pRestart;
+    CActorButton* pNext;
+    CActorSprite* pasBackground;
+    CActorSprite* pasRoundBox;
+    CActorSprite* pasMsgBottom;
+    AStatusTether* pStatus;
+
+protected:
+    CScene* CreateOptionsScene() override;
+    CScene* CreateStatsScene() override;
+    CScene* CreateHelpScene() override;
+    void OnIntroEnded() override;
+    void OnQuitAnswered(int yes) override;
+    void OnNewGameAnswered(int yes) override;
+    void BuildGame() override;
+
+private:
+    void Start();
+    void MoveKeyDown(int key);
+    void MoveKeyUp();
+    // Next, Previous and Restart act only while shown and enabled.
+    static int IsUsable(const CActorButton* button);
+    void ShowEndMessage(int newBest);
+    int SolvedScore() const;
+
+    static AGameTether* current;
+    // The instance whose LoadAssets made the class's assets: only it frees them.
+    static AGameTether* assetOwner;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Snarl/ASceneHelpSnarl.h"
+
+// The chain variant's help: the ring variant's scene with its own page.
+class ASceneHelpTether : public ASceneHelp
+{
+public:
+    ASceneHelpTether(CScreen* screen, CFix originX, CFix originY);
+
+    static const Layout& TetherLayout();
+};
