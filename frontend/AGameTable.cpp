@@ -1,6 +1,8 @@
 #include "AGameTable.h"
 
 #include "COptions.h"
+#include "Nonesuch/AGameNonesuch.h"
+#include "Nonesuch/AOptionsNonesuch.h"
 #include "Quadrille/AGameQuadrille.h"
 #include "Quadrille/AOptionsQuadrille.h"
 
@@ -19,10 +21,23 @@ CScene* MakeQuadrille(CScreen* screen, CFix originX, CFix originY, int)
     return new (std::nothrow) AGameQuadrille(screen, originX, originY);
 }
 
+COptions* MakeNonesuchOptions()
+{
+    return new (std::nothrow) AOptionsNonesuch();
+}
+
+CScene* MakeNonesuch(CScreen* screen, CFix originX, CFix originY, int)
+{
+    return new (std::nothrow) AGameNonesuch(screen, originX, originY);
+}
+
 AGameTable::Entry table[GameTitleCount] = {
-    {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr}, {"Nonesuch", nullptr, nullptr, nullptr},
-    {"Plummet", nullptr, nullptr, nullptr},   {"Crevasse", nullptr, nullptr, nullptr},
-    {"Glissade", nullptr, nullptr, nullptr},  {"Snarl", nullptr, nullptr, nullptr},
+    {"Quadrille", MakeQuadrilleOptions, MakeQuadrille, nullptr},
+    {"Nonesuch", MakeNonesuchOptions, MakeNonesuch, nullptr},
+    {"Plummet", nullptr, nullptr, nullptr},
+    {"Crevasse", nullptr, nullptr, nullptr},
+    {"Glissade", nullptr, nullptr, nullptr},
+    {"Snarl", nullptr, nullptr, nullptr},
 };
 
 AGameTable::Entry* Row(int game)
