@@ -279,7 +279,8 @@ void AGameNonesuch::BuildGame()
     pScoreButton = MakeCommandButton(this, 506, 81, KeyScore, a.scoreFrames);
     pUndoButton = MakeCommandButton(this, 162, 81, KeyUndo, a.undoFrames);
     pExitButton = MakeCommandButton(this, 694, 527, KeyExit, a.exitFrames);
-    pasTitle = new CActorSprite(this, CFix(270), CFix(22), CFix(100), a.title, 0);
+    // Just nearer than the score numbers it covers during the intro.
+    pasTitle = new CActorSprite(this, CFix(270), CFix(22), CFix(99), a.title, 0);
 
     for (int r = 0; r < Rows; ++r)
     {

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
 # The games that exist in the program; each game adds its number.
-BUILT_GAMES="1"
+BUILT_GAMES="1 2"
 TITLES=(Quadrille Nonesuch Plummet Crevasse Glissade Snarl)
 KEYS=(a b c d e f)
 # A point inside each tile rectangle.
