@@ -233,8 +233,11 @@ int AGameNonesuch::FreeAssets()
 
 void AGameNonesuch::SetSoundVolume(float volume)
 {
+    // A stored volume outside 0..100 plays at the nearest end.
     if (volume < 0.0f)
         volume = 0.0f;
+    if (volume > 1.0f)
+        volume = 1.0f;
     // The undo sound follows the others.
     for (BSound* sound : {assets.click, assets.about, assets.undo})
         if (sound)

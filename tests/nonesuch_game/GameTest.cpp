@@ -15,6 +15,8 @@
 #include "CSceneDialog.h"
 #include "CScene.h"
 
+#include <cstring>
+
 using namespace nonesuchtest;
 
 namespace
@@ -421,6 +423,39 @@ TEST_F(NonesuchPlay, NoCommandActsDuringAFadeOut)
     ASSERT_TRUE(RunUntil([&] { return Game() == nullptr; }, 300)) << "back to the menu";
     EXPECT_EQ(-2, ReadDword("ZEDGamesStarted"));
     EXPECT_EQ(-2, ReadDword("GamesStartedAll"));
+}
+
+TEST_F(NonesuchPlay, BadStoredValuesPlayWithDefaults)
+{
+    WriteString("DiceMoveMode", "1");
+    WriteDword("ShowHints", 9);
+    WriteDword("SFX", static_cast<DWORD>(-5));
+    WriteDword("Music", 500);
+    WriteString("Initials", "ABCDEFGHIJKLMNOPQRST");
+    WriteString("GamesStartedAll", "many");
+    WriteString("TS1All", "high");
+    WriteDword("TSI1All", 7);
+    WriteString("LSI1All", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ");
+    WriteDword("LS1All", 9);
+    StartProgram();
+    WaitForIntro();
+    AGameNonesuch* game = Game();
+    EXPECT_EQ(0, GetAppOptions()->DiceMoveMode) << "text reads as the default";
+    EXPECT_GE(7u, std::strlen(game->pInitials->GetText()));
+    ThrowAndLand();
+    RightClickDie(0, 0);
+    EXPECT_EQ(nullptr, game->selectedDie) << "right clicks are off";
+    ClickScore();
+    for (int r = 1; r < 5; ++r)
+        PlayRow();
+    ASSERT_TRUE(RunUntil([&] { return game->gameOver != 0; }));
+    const int score = game->GetStatus()->GetScore();
+    EXPECT_EQ(1, Stat("GamesStartedAll"));
+    EXPECT_EQ(1, Stat("GamesFinishedAll"));
+    EXPECT_EQ(score, Stat("TS1All"));
+    EXPECT_EQ(score, Stat("LS1All")) << "the last game goes first";
+    EXPECT_EQ(std::string(game->pInitials->GetText()), ReadString("LSI1All"));
+    EXPECT_GE(7u, ReadString("LSI1All").size());
 }
 
 class NonesuchReset : public NonesuchPlay
