@@ -54,10 +54,22 @@ row_at_rest() {
   done
   fail "the row did not come to rest"
 }
+# Score turns gold only once the row has landed and stopped rolling.
+score_ready() {
+  local i f k
+  for ((i = 0; i < 60; i++)); do
+    f=$(shot score-ready)
+    k=$(pixels share "$f" "$(screen_x 512)" "$(screen_y 86)" "$(screen_x 600)" "$(screen_y 112)" 245 205 110 45)
+    at_least "$k" 0.18 && return 0
+    sleep 0.5
+  done
+  fail "Score was not offered after the throw"
+}
 throw() {
   key Return
   sleep 1
   row_at_rest
+  score_ready
 }
 score_row() { # row name: the row cell on the left shows the score
   local before after d y=$((466 - 56 * $1))

@@ -102,11 +102,17 @@ TEST_F(MenuTest, TileKeysStartOnlyGamesThatExist)
 {
     ASceneMain::SetIntroPlayed(1);
     ASceneMain* menu = MakeMenu();
-    // Game 2 is not built: nothing happens.
-    EXPECT_EQ(1, menu->OnKeyDown('B'));
-    EXPECT_EQ(0, screen->GetGameTitle());
-    EXPECT_TRUE(menu->paaSelect->IsHidden());
-    EXPECT_EQ(0, menu->IsFadeOutDone());
+    // A game that is not built yet: nothing happens.
+    int unbuilt = 2;
+    while (unbuilt < GameTitleCount && AGameTable::IsPlayable(unbuilt))
+        ++unbuilt;
+    if (!AGameTable::IsPlayable(unbuilt))
+    {
+        EXPECT_EQ(1, menu->OnKeyDown('A' + unbuilt - 1)) << "game " << unbuilt;
+        EXPECT_EQ(0, screen->GetGameTitle());
+        EXPECT_TRUE(menu->paaSelect->IsHidden());
+        EXPECT_EQ(0, menu->IsFadeOutDone());
+    }
 
     // Game 1: the title is set, the selection shows on its tile, and the
     // menu ends itself once the fade-out is over (no selection sound loaded).

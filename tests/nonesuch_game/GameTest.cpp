@@ -171,6 +171,7 @@ TEST_F(NonesuchPlay, AWholeGameByCommandsAndMouseWritesEachStatisticOnce)
     EXPECT_EQ(score, Stat("AverageScoreAll"));
     EXPECT_EQ(0, Stat("RemainderAll"));
     EXPECT_EQ(score, Stat("ABCAverageScore"));
+    EXPECT_EQ(0, Stat("ABCRemainder"));
     EXPECT_EQ(score, Stat("BestScore"));
 
     // New after the end starts the next game at once.
