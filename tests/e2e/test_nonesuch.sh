@@ -75,7 +75,7 @@ score_row() { # row name: the row cell on the left shows the score
   local before after d y=$((466 - 56 * $1))
   before=$(shot "before-$2")
   click_logical 556 99 # Score
-  sleep 3
+  sleep 1.5
   after=$(shot "after-$2")
   d=$(pixels diff "$before" "$after" "$(screen_x 30)" "$(screen_y $((y - 22)))" \
     "$(screen_x 195)" "$(screen_y $((y + 22)))" 24)
@@ -85,9 +85,18 @@ throw
 rolled=$(shot row1-rolled)
 [ "$(reg_get_dword ABCGamesStarted "$GAME_KEY")" = 1 ] || fail "the first throw did not count the game"
 [ "$(reg_get_dword GamesStartedAll "$GAME_KEY")" = 1 ] || fail "GamesStartedAll is not 1"
-click_logical 300 173 # hold the first die
-held=$(shot row1-held)
-changed "$rolled" "$held" 0.001 "the hold marker did not show"
+# Hold the first die; its marker frames it. A click lost by a busy machine
+# is tried again.
+for try in 1 2 3; do
+  click_logical 300 173
+  sleep 0.5
+  held=$(shot row1-held)
+  # shellcheck disable=SC2046
+  d=$(pixels diff "$rolled" "$held" $(client_area) 24)
+  at_least "$d" 0.001 && break
+  log "the hold click showed nothing (try $try)"
+  [ "$try" = 3 ] && fail "the hold marker did not show ($d)"
+done
 throw
 before=$(shot before-swap)
 drag_logical 350 173 450 173
@@ -102,8 +111,9 @@ shot two-rows >/dev/null
 
 # ---- New: the dialog, No by the mouse keeps the game ----------------------------
 key F8
-sleep 1.5
-dialog=$(shot new-dialog)
+sleep 1
+# Its buttons answer once it has faded in.
+dialog=$(wait_still new-dialog 30)
 changed "$swapped" "$dialog" 0.02 "the new-game dialog did not open"
 click_logical 466 317 # No
 sleep 1.5
@@ -116,7 +126,7 @@ for row in 2 3 4; do
   throw
   score_row "$row" "row$((row + 1))"
 done
-sleep 4
+sleep 5
 shot game-over >/dev/null
 [ "$(reg_get_dword GamesFinishedAll "$GAME_KEY")" = 1 ] || fail "the finished game was not counted"
 best=$(reg_get_dword BestScore "$GAME_KEY")
@@ -125,7 +135,7 @@ best=$(reg_get_dword BestScore "$GAME_KEY")
 # ---- quit: Esc, then Y --------------------------------------------------------
 key Escape
 sleep 1
-shot quit-dialog >/dev/null
+wait_still quit-dialog 30 >/dev/null
 key y
 wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 back=$(wait_still menu-again 30)
@@ -181,7 +191,7 @@ d=$(pixels diff "$stats" "$still" $(client_area) 24)
 at_least 0.02 "$d" || fail "Esc changed the statistics scene ($d)"
 key r
 sleep 1
-shot reset-dialog >/dev/null
+wait_still reset-dialog 30 >/dev/null
 key n
 sleep 1
 [ "$(reg_get_dword ABCGamesStarted "$GAME_KEY")" = 1 ] || fail "reset No changed the statistics"
@@ -193,6 +203,7 @@ wait_still back-from-stats 30 >/dev/null
 # ---- quit: Esc, then Y; the registry ------------------------------------------------
 key Escape
 sleep 1
+wait_still quit-again 30 >/dev/null
 key y
 wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 

@@ -39,10 +39,14 @@ for i in 0 1 2 3 4 5; do
     log "game $game by $how: window title '$title'"
     if [[ " $BUILT_GAMES " == *" $game "* ]]; then
       [ "$title" = "${TITLES[$i]}" ] || fail "game $game did not start"
-      # Leave the game by ending the program.
-      win_text "${TITLES[$i]}" close >/dev/null
-      wait_exit "$GAME_PID" 20 || true
-      running=0
+      # Back to the menu by the game's quit dialog, once its intro is over
+      # (Esc waits for the about picture to go).
+      sleep 4
+      key Escape
+      sleep 1.5
+      key y
+      wait_title Kestrova 30 || fail "game $game did not return to the menu"
+      menu=$(wait_still "menu-after-$game-$how" 30)
     else
       [ "$title" = Kestrova ] || fail "the window title became '$title'"
       # shellcheck disable=SC2046

@@ -159,7 +159,13 @@ void ProgramFixture::Frame(int ticks)
         DispatchMessageA(&msg);
     }
     if (AScreenKestrova* screen = Screen())
+    {
+        // Tests side by side share one display: another test's window can
+        // take the activation, which stops this program's clock.
+        if (!screen->IsActive())
+            SendMessageA(screen->GetHandle(), WM_ACTIVATE, WA_ACTIVE, 0);
         screen->OnIdle();
+    }
 }
 
 bool ProgramFixture::RunUntil(const std::function<bool()>& done, int maxFrames)
