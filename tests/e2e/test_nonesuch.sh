@@ -85,17 +85,15 @@ throw
 rolled=$(shot row1-rolled)
 [ "$(reg_get_dword ABCGamesStarted "$GAME_KEY")" = 1 ] || fail "the first throw did not count the game"
 [ "$(reg_get_dword GamesStartedAll "$GAME_KEY")" = 1 ] || fail "GamesStartedAll is not 1"
-# Hold the first die; its marker frames it. A click lost by a busy machine
-# is tried again.
-for try in 1 2 3; do
-  click_logical 300 173
-  sleep 0.5
+# Hold the first die; its marker frames it (a busy machine may take a
+# while to draw the next frame).
+click_logical 300 173
+for ((i = 0; i < 40; i++)); do
   held=$(shot row1-held)
-  # shellcheck disable=SC2046
-  d=$(pixels diff "$rolled" "$held" $(client_area) 24)
-  at_least "$d" 0.001 && break
-  log "the hold click showed nothing (try $try)"
-  [ "$try" = 3 ] && fail "the hold marker did not show ($d)"
+  d=$(pixels diff "$rolled" "$held" "$(screen_x 272)" "$(screen_y 145)" "$(screen_x 328)" "$(screen_y 201)" 24)
+  at_least "$d" 0.02 && break
+  [ "$i" = 39 ] && fail "the hold marker did not show ($d)"
+  sleep 0.5
 done
 throw
 before=$(shot before-swap)
