@@ -5,6 +5,8 @@
 #include "Crevasse/AOptionsCrevasse.h"
 #include "Glissade/AGameGlissade.h"
 #include "Glissade/AOptionsGlissade.h"
+#include "Nonesuch/AGameNonesuch.h"
+#include "Nonesuch/AOptionsNonesuch.h"
 #include "Plummet/AGamePlummet.h"
 #include "Plummet/AOptionsPlummet.h"
 #include "Quadrille/AGameQuadrille.h"
@@ -38,7 +40,7 @@ CScene* MakeSnarl(CScreen* screen, CFix originX, CFix originY, int useRingMode)
 
 AGameTable::Entry table[GameTitleCount] = {
     {"Quadrille", MakeOptionsOf<AOptionsQuadrille>, MakeGameOf<AGameQuadrille>, nullptr},
-    {"Nonesuch", nullptr, nullptr, nullptr},
+    {"Nonesuch", MakeOptionsOf<AOptionsNonesuch>, MakeGameOf<AGameNonesuch>, nullptr},
     {"Plummet", MakeOptionsOf<AOptionsPlummet>, MakeGameOf<AGamePlummet>, nullptr},
     {"Crevasse", MakeOptionsOf<AOptionsCrevasse>, MakeGameOf<AGameCrevasse>, nullptr},
     {"Glissade", MakeOptionsOf<AOptionsGlissade>, MakeGameOf<AGameGlissade>, nullptr},

@@ -4,10 +4,12 @@
 # leads back to the menu; a tile whose game is not built yet changes nothing
 # on screen, and the menu goes on working.
 source "$(dirname "$0")/lib.sh"
+# Twelve entries into a game and back.
+E2E_LIMIT=550
 e2e_begin "$@"
 
 # The games that exist in the program; each game adds its number.
-BUILT_GAMES="1 3 4 5 6"
+BUILT_GAMES="1 2 3 4 5 6"
 TITLES=(Quadrille Nonesuch Plummet Crevasse Glissade Snarl)
 KEYS=(a b c d e f)
 # A point inside each tile rectangle.

@@ -102,11 +102,13 @@ TEST_F(MenuTest, TileKeysStartOnlyGamesThatExist)
 {
     ASceneMain::SetIntroPlayed(1);
     ASceneMain* menu = MakeMenu();
-    // Game 2 is not built: nothing happens.
+    // A game without a scene (game 2 stands in for one): nothing happens.
+    const AGameTable::Entry game2 = AGameTable::Replace(2, AGameTable::Entry{"Nonesuch", nullptr, nullptr, nullptr});
     EXPECT_EQ(1, menu->OnKeyDown('B'));
     EXPECT_EQ(0, screen->GetGameTitle());
     EXPECT_TRUE(menu->paaSelect->IsHidden());
     EXPECT_EQ(0, menu->IsFadeOutDone());
+    AGameTable::Replace(2, game2);
 
     // Game 1: the title is set, the selection shows on its tile, and the
     // menu ends itself once the fade-out is over (no selection sound loaded).

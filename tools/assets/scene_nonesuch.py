@@ -262,12 +262,13 @@ def end_picture(lines):
 
 
 def nonesuch_title():
-    """The name between two dice, shown above the board during the intro."""
-    w, h = 260, 62
+    """The name between two dice, shown above the board during the intro;
+    wide enough to cover the score and best-score boxes under it."""
+    w, h = 296, 62
     surface, ctx = canvas(w, h)
     panel(ctx, 2, 2, w - 8, h - 8, radius=14)
     heading(ctx, (w - 6) / 2, 39, 'Nonesuch', 28, NAVY)
-    for dx, colour, face in ((-104, 0, 5), (104, 4, 6)):
+    for dx, colour, face in ((-120, 0, 5), (120, 4, 6)):
         draw.die_shape(ctx, (w - 6) / 2 + dx, (h - 6) / 2 + 1, 26, colour, face, angle=dx / 800)
     return Picture(surface)
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CStatus.h"
+#include "NonesuchRules.h"
+
+class AScoreCellNonesuch;
+class BSound;
+class CActorSprite;
+class CFileMM;
+class CFont;
+class CScore;
+class CSprite;
+
+// Nonesuch's panel: score and best score, the two subtotals and the ten
+// score cells (five rows on the left, five columns on the right). It scores
+// the game's active row, takes the last scoring back and, at the end,
+// writes the best score and plays the end sound.
+class AStatusNonesuch : public CStatus
+{
+public:
+    enum
+    {
+        CellCount = NonesuchRules::CellCount,
+        SoundFirstPlace = 0,
+        SoundTopTen = 1,
+        SoundPlainEnd = 2,
+        SoundCount = 4
+    };
+
+    explicit AStatusNonesuch(CGame* game);
+    ~AStatusNonesuch() override;
+
+    void Tick(int dt) override;
+    void StartGame(int gameNumber, int continuing) override;
+    void ShowGameOver() override;
+
+    void ScoreRow();
+    void UndoLastScore();
+    int IsLastCellDone() const;
+    // Every cell has stopped counting.
+    int AreAllCellsDone() const;
+    void SumCellValues(int* left, int* right) const;
+    void ShowTotals(int left, int right);
+    // Writes "BestScore" when beaten and plays the end sound; 1 when the
+    // first-place or top-ten sound played.
+    int UpdateBestScore();
+    void HideScoreCells();
+    void ClearScoreCells();
+    AScoreCellNonesuch* GetCell(int index) const;
+    // The score the cells hold once they have counted up.
+    int GetSheetTotal() const;
+
+    static int SumFaces(const int values[], int n);
+    static int CountDistinctFaces(const int values[], int n);
+    static int CountDistinctColours(const int values[], int n);
+
+    static int LoadStatusAssets(CFileMM* file);
+    static void FreeStatusAssets();
+    static void SetSoundVolume(float volume);
+
+    CScore* pLeftSubtotal;
+    CScore* pRightSubtotal;
+    AScoreCellNonesuch* pScoreCell[CellCount];
+    CActorSprite* pasGameOver;
+    int bFirstPlaceSounded;
+    int bTopTenSounded;
+    int bUndone;
+    NonesuchRules::Sheet sheet;
+
+    static BSound* sounds[SoundCount];
+    static CFont* digitFont;
+    static CSprite* gameOverImage;
+
+private:
+    void ShowChange(const NonesuchRules::SheetChange& change, int bSound);
+};
