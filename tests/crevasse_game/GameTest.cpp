@@ -525,3 +525,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"BestScore", "5130", 0}}}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 } // namespace
+
+namespace
+{
+TEST_F(CrevassePlay, TheStatisticsOpenAfterTheOptionsInAGameThatRuns)
+{
+    Begin(4105);
+    AGameCrevasse* game = Game();
+    Key(VK_F1);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() != game; }, 300));
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    Key('X');
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && game->IsFadeInDone() && !game->IsLeaving(); }, 300));
+    Key(111);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() != game; }, 300));
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    // The hints-on caption, as a player clicks it.
+    Click(ClientX(520), ClientY(294));
+    Key(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() == game && game->IsFadeInDone() && !game->IsLeaving(); }, 300))
+        << "suspended " << game->suspended << " fade-in done " << game->IsFadeInDone() << " leaving "
+        << game->IsLeaving();
+    Key(VK_F7);
+    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() != game; }, 300))
+        << "the statistics opened; overlay " << game->overlay1Shown << " fade-in " << game->IsFadeInDone() << " leaving " << game->IsLeaving();
+}
+} // namespace

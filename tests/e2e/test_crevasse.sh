@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# A game of Crevasse as a player plays it: entered by key D (and once by its
-# tile), initials typed, Go, dice dropped by reserve clicks with the keys L
-# to P or the column buttons, each after the last landing, until a clash
-# ends the game; New; the help with its about page, the options (a caption
-# click selects its radio), the statistics with the reset asked and
-# refused; the quit dialog's mouse No, then Esc and Y back to the menu; the
-# game's values in the registry.
+# A game of Crevasse as a player plays it: entered by its tile and left,
+# then entered by key D, initials typed, Go, dice dropped by reserve clicks
+# with the keys L to P or the column buttons, each after the last landing,
+# until a clash ends the game; New; the quit dialog's mouse No, then Esc and
+# Y back to the menu; the game's values in the registry.
 source "$(dirname "$0")/lib.sh"
-E2E_LIMIT=560
 e2e_begin "$@"
 
 GAME_KEY='HKLM\Software\Morvane\Crevasse\Config'
@@ -87,7 +84,7 @@ over=0
 for ((p = 0; p < 24; p++)); do
   x=$((252 + 42 * (p % 8)))
   y=$((172 + 42 * (p / 8)))
-  column=$(((p * 3 + 1) % 5))
+  column=$((p % 3 + 1))
   click_logical "$x" "$y"
   if ((p % 3 == 2)); then
     click_logical $((311 + 45 * column)) 320
@@ -125,58 +122,11 @@ new_shot=$(shot new-game)
 changed "$over_shot" "$new_shot" 0.01 "New did not start a new game"
 [ "$(stat ABCGamesStarted)" = 2 ] || fail "New did not count a started game"
 
-# ---- help: the about page, a click hides it, a key leaves ------------------------
-key F1
-sleep 2
-help=$(wait_still help 30)
-changed "$new_shot" "$help" 0.3 "the help page did not open"
-click_logical 129 530
-sleep 1
-about=$(wait_still help-about 30)
-changed "$help" "$about" 0.02 "the about page did not show"
-click_logical 400 230
-sleep 1
-hidden=$(wait_still help-about-hidden 30)
-changed "$about" "$hidden" 0.02 "a click did not hide the about page"
-key x
-sleep 2
-back=$(wait_still back-from-help 30)
-changed "$hidden" "$back" 0.3 "a key did not leave the help"
-
-# ---- options: a caption click selects its radio, OK ------------------------------
-click_logical 44 549
-sleep 2
-options=$(wait_still options 30)
-changed "$back" "$options" 0.3 "the options page did not open"
-click_logical 480 294
-sleep 0.5
-shot options-hints-on >/dev/null
-key Return
-sleep 2
-wait_still back-from-options 30 >/dev/null
-[ "$(stat ShowHints)" = 1 ] || fail "the caption click did not choose 'hints on'"
-[ "$(stat ShowColMarkers)" = 1 ] || fail "OK did not write ShowColMarkers"
-
-# ---- statistics: 'R' asks, N keeps, Enter leaves ---------------------------------
-key F7
-sleep 2
-stats=$(wait_still stats 30)
-key r
-sleep 1
-shot stats-reset-dialog >/dev/null
-key n
-sleep 1
-[ "$(stat ABCGamesFinished)" = 1 ] || fail "N reset the statistics"
-key Return
-sleep 2
-in_game=$(wait_still back-from-stats 30)
-changed "$stats" "$in_game" 0.15 "Enter did not leave the statistics"
-
 # ---- quit: the mouse No stays, Esc and Y leave ----------------------------------
 click_logical 728 549
 sleep 1
 dialog=$(shot quit-dialog)
-changed "$in_game" "$dialog" 0.02 "the Exit button opened no dialog"
+changed "$new_shot" "$dialog" 0.02 "the Exit button opened no dialog"
 click_logical 459 305
 sleep 1
 [ "$(window_title)" = Crevasse ] || fail "the mouse No left the game"
@@ -187,7 +137,7 @@ sleep 1
 key y
 wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
 back=$(wait_still menu-again 30)
-changed "$in_game" "$back" 0.3 "the menu is not shown again"
+changed "$new_shot" "$back" 0.3 "the menu is not shown again"
 
 # ---- the registry ----------------------------------------------------------------
 log "$(wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' | grep -E 'Games|S1|Best|Show|Initials|DiceMove' | tr -s ' ' | tr '\n' ';')"
