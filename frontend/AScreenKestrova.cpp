@@ -3,6 +3,7 @@
 #include "ASceneMain.h"
 #include "AssetFiles.h"
 #include "CFileMM.h"
+#include "CGame.h"
 #include "COptions.h"
 #include "CScene.h"
 #include "MApplication.h"
@@ -203,6 +204,14 @@ int AScreenKestrova::CarryOutEnd()
             top->Invalidate(nullptr);
             if (kind == SceneKindHelp)
                 top->overlay1Shown = 0;
+            // The game may resume on its own again (after a minimised window).
+            if (CGame* game = dynamic_cast<CGame*>(top))
+            {
+                if (kind == SceneKindOptions)
+                    game->optionsOpen = 0;
+                else if (kind == SceneKindStatistics)
+                    game->statsOpen = 0;
+            }
             if (resume)
                 top->Resume();
         }

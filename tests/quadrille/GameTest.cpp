@@ -439,3 +439,19 @@ TEST_F(QuadrilleReset, AResetKeepsOnlyTheRunningGameCounted)
     EXPECT_EQ(1, ReadDword("GamesStartedAll"));
 }
 } // namespace
+
+TEST_F(QuadrilleReset, AfterTheStatisticsAMinimisedWindowResumesTheGame)
+{
+    Begin("ABC");
+    AGameQuadrille* game = Game();
+    RollAndLand();
+    ResetFromStatistics();
+    EXPECT_EQ(0, game->statsOpen);
+    HWND window = Screen()->GetHandle();
+    ShowWindow(window, SW_MINIMIZE);
+    Frame();
+    EXPECT_NE(0, game->suspended) << "a minimised window pauses the game";
+    ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+    ASSERT_TRUE(RunUntil([&] { return !game->suspended; }, 40)) << "the game stayed paused after the statistics";
+}
