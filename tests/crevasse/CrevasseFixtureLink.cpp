@@ -1,0 +1,2 @@
+// The game tests' fixture, built into this executable too.
+#include "crevasse_game/CrevasseFixture.cpp"
