@@ -11,6 +11,8 @@
 #include "Snarl/SnarlShared.h"
 #include "Tether/TetherRules.h"
 
+#include <string>
+
 using namespace tethertest;
 using namespace TetherRules;
 
@@ -129,57 +131,58 @@ TEST_F(TetherPlay, LevelZeroSolvedGlidingIsRecordedOnce)
 
 // What a solve does with the best score: the stored best (none, beaten,
 // equal) decides the sound, the message and the celebration.
-TEST_F(TetherPlay, TheBestScoreOfASolve)
+struct BestCase
 {
-    struct Case
+    const char* name;
+    int storedBest;   // -1: none stored
+    int solvedBefore; // levels ABC solved before (not level 0)
+    int newBest;      // the new-best sound, message and colours
+    int bestAfter;
+};
+
+class TetherBest : public TetherPlay, public ::testing::WithParamInterface<BestCase>
+{
+};
+
+TEST_P(TetherBest, TheBestScoreOfASolve)
+{
+    const BestCase& c = GetParam();
+    if (c.storedBest >= 0)
+        WriteDword("BestScoreB", static_cast<DWORD>(c.storedBest));
+    if (c.solvedBefore)
     {
-        const char* name;
-        int storedBest;    // -1: none stored
-        int solvedBefore;  // levels ABC solved before (not level 0)
-        int newBest;       // the new-best sound, message and colours
-        int bestAfter;
-    };
-    const Case cases[] = {
-        {"no best stored", -1, 0, 0, 1000},
-        {"a best above 0 beaten", 500, 0, 1, 1000},
-        {"the best equalled", 2000, 1, 0, 2000},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        if (c.storedBest >= 0)
-            WriteDword("BestScoreB", static_cast<DWORD>(c.storedBest));
-        if (c.solvedBefore)
-        {
-            WriteDword("ABCLB5", 1);
-            WriteString("InitsB0", "ABC");
-        }
-        StartProgram(1);
-        EnterPlayer("ABC");
-        AGameTether* game = Game();
-        AStatusTether* panel = game->GetStatus();
-        EXPECT_EQ(1000 * c.solvedBefore, panel->GetScore());
-        CountingSound* fanfare = CountSound(&AStatusTether::sounds[AStatusTether::SoundNewBest]);
-        CountingSound* solved = CountSound(&AStatusTether::sounds[AStatusTether::SoundSolved]);
-        Play(Answer(0));
-        ASSERT_EQ(1, game->gameOver);
-        EXPECT_EQ(c.newBest, fanfare->plays);
-        EXPECT_EQ(1 - c.newBest, solved->plays);
-        EXPECT_EQ(c.newBest, panel->IsNewBest());
-        EXPECT_EQ(c.bestAfter, ReadDword("BestScoreB"));
-        EXPECT_EQ(c.bestAfter, panel->bestScore->GetValue());
-        EXPECT_EQ(1000 * (c.solvedBefore + 1), panel->GetScore());
-        // The colours cycle only after a new best.
-        const int before = game->pDice[0][0]->GetColour() * 6 + game->pDice[0][0]->GetDieFace();
-        for (int i = 0; i < 20; ++i)
-            Frame();
-        const int after = game->pDice[0][0]->GetColour() * 6 + game->pDice[0][0]->GetDieFace();
-        EXPECT_EQ(c.newBest != 0, before != after);
-        // The next case starts a program of its own on a cleared key.
-        TearDown();
-        SetUp();
+        WriteDword("ABCLB5", 1);
+        WriteString("InitsB0", "ABC");
     }
+    StartProgram(1);
+    EnterPlayer("ABC");
+    AGameTether* game = Game();
+    AStatusTether* panel = game->GetStatus();
+    EXPECT_EQ(1000 * c.solvedBefore, panel->GetScore());
+    CountingSound* fanfare = CountSound(&AStatusTether::sounds[AStatusTether::SoundNewBest]);
+    CountingSound* solved = CountSound(&AStatusTether::sounds[AStatusTether::SoundSolved]);
+    Play(Answer(0));
+    ASSERT_EQ(1, game->gameOver);
+    EXPECT_EQ(c.newBest, fanfare->plays);
+    EXPECT_EQ(1 - c.newBest, solved->plays);
+    EXPECT_EQ(c.newBest, panel->IsNewBest());
+    EXPECT_EQ(c.bestAfter, ReadDword("BestScoreB"));
+    EXPECT_EQ(c.bestAfter, panel->bestScore->GetValue());
+    EXPECT_EQ(1000 * (c.solvedBefore + 1), panel->GetScore());
+    // The colours cycle only after a new best.
+    ADiceTether* die = game->pDice[0][0];
+    const int before = die->GetColour() * 6 + die->GetDieFace();
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    const int after = die->GetColour() * 6 + die->GetDieFace();
+    EXPECT_EQ(c.newBest != 0, before != after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TetherBest,
+                         ::testing::Values(BestCase{"none_stored", -1, 0, 0, 1000},
+                                           BestCase{"a_best_above_0_beaten", 500, 0, 1, 1000},
+                                           BestCase{"the_best_equalled", 2000, 1, 0, 2000}),
+                         [](const ::testing::TestParamInfo<BestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TetherPlay, JumpModeMovesAtOnceAndTakesTheTailsLinkAlong)
 {
