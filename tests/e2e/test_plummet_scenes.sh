@@ -37,6 +37,24 @@ for name in ABCAverageScoreA AverageScoreAllA; do
   reg_set_dword "$name" 4625 "$GAME_KEY"
 done
 reg_set_dword BestScoreA 8860 "$GAME_KEY"
+# settled NAME: a still screen that stays the same two seconds later, so a
+# fade that crawls on a busy machine is not taken for the scene it leads to.
+settled() {
+  local a b d i
+  a=$(wait_still "$1-first" 40)
+  for ((i = 0; i < 10; i++)); do
+    sleep 2
+    b=$(wait_still "$1" 40)
+    # shellcheck disable=SC2046
+    d=$(pixels diff "$a" "$b" $(client_area) 24)
+    at_least 0.005 "$d" && {
+      echo "$b"
+      return 0
+    }
+    mv "$b" "$a"
+  done
+  fail "the screen did not settle for good ($1)"
+}
 open_menu
 menu=$MENU_SHOT
 
@@ -45,24 +63,24 @@ focus_window Kestrova
 click_logical 629 187
 wait_title Plummet 30 || fail "tile C did not start Plummet"
 read_client Plummet
-table=$(wait_still table 40)
+table=$(settled table)
 changed "$menu" "$table" 0.3 "the game table is not shown"
 
 # ---- help: the about page, any key leaves --------------------------------------------
 key F1
-help=$(wait_still help 30)
+help=$(settled help)
 changed "$table" "$help" 0.3 "the help did not open"
 click_logical 333 530
 about=$(wait_still help-about 30)
 changed "$help" "$about" 0.02 "the about page did not open"
 key space
-back=$(wait_still back-from-help 30)
+back=$(settled back-from-help)
 changed "$help" "$back" 0.3 "a key did not leave the help"
 
 # ---- statistics: Esc stays, reset No, Enter leaves ----------------------------------------
 key F7
 sleep 1
-stats=$(wait_still stats 30)
+stats=$(settled stats)
 changed "$back" "$stats" 0.3 "the statistics did not open"
 click_logical 211 523
 all_view=$(wait_still stats-all 30)
@@ -82,23 +100,23 @@ wait_still after-reset-no 30 >/dev/null
 [ "$(reg_get_dword ABCGamesFinishedA "$GAME_KEY")" = 2 ] || fail "reset No changed the statistics"
 [ "$(reg_get_dword ABCGamesWonA "$GAME_KEY")" = 1 ] || fail "reset No changed the won games"
 key Return
-back=$(wait_still back-from-stats 30)
+back=$(settled back-from-stats)
 changed "$stats" "$back" 0.3 "Enter did not leave the statistics"
 
 # ---- options: three colours by OK, then Cancel ------------------------------------------
 click_logical 712 293
-options=$(wait_still options 30)
+options=$(settled options)
 changed "$back" "$options" 0.3 "the options did not open"
 click_logical 520 347
 shot options-three-colours >/dev/null
 click_logical 335 463
-wait_still back-from-options 30 >/dev/null
+settled back-from-options >/dev/null
 [ "$(reg_get_dword Difficulty "$GAME_KEY")" = 1 ] || fail "OK did not store the difficulty"
 click_logical 712 293
-wait_still options-again 30 >/dev/null
+settled options-again >/dev/null
 click_logical 400 347
 click_logical 465 463
-wait_still back-from-cancel 30 >/dev/null
+settled back-from-cancel >/dev/null
 [ "$(reg_get_dword Difficulty "$GAME_KEY")" = 1 ] || fail "Cancel changed the difficulty"
 
 # ---- the new difficulty deals; quit Yes at 400 records nothing -----------------------------
