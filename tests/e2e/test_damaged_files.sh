@@ -113,8 +113,9 @@ run_case() {
   done
 }
 
+# The cases come on a descriptor of their own: nothing the runs start reads them.
 n=0
-while IFS=$'\t' read -r name target what; do
+while IFS=$'\t' read -r -u 3 name target what; do
   [ -z "$ONLY" ] || [ "$name" = "$ONLY" ] || continue
   n=$((n + 1))
   OUTCOME=""
@@ -123,7 +124,7 @@ while IFS=$'\t' read -r name target what; do
   case $name in
   inverted-4k-*) [[ $OUTCOME == report* ]] || fail "$name: $OUTCOME, not the exception report" ;;
   esac
-done <"$E2E_TMP/cases.txt"
+done 3<"$E2E_TMP/cases.txt"
 [ -n "$ONLY" ] || [ $n -ge 23 ] || fail "only $n damaged files tried"
 log "$n damaged files tried (seed $SEED)"
 exit 0
