@@ -6,6 +6,12 @@
 
 #include <new>
 
+namespace
+{
+const char* const kSource = "common/CFont";
+const int kChunkLine = 88;   // the 'anim' chunk is missing or damaged
+} // namespace
+
 CFont::CFont(char first, int n, int space, int mono)
     : CSpriteArray(n), firstChar(first), lineHeight(0), glyphOriginY(0), maxWidth(0), spacing(space),
       monospace(mono)
@@ -67,10 +73,11 @@ int CFont::GetTextWidth(const char* text, int bWidest, int maxChars) const
 
 CFont* LoadFont(char firstChar, CFileMM* file, int spacing, int monospace)
 {
-    const int n = EnterAnimChunk(file, "common/CFont", 88);
+    const int n = EnterAnimChunk(file, kSource, kChunkLine);
     CFont* font = new (std::nothrow) CFont(firstChar, n, spacing, monospace);
     if (!font)
         throw CMemException("common/CFont", 97);
     Trace("Size of font object = %d.\n", static_cast<int>(sizeof(CFont)));
-    return FillArrayOrDelete(font, file, [&](CFont* f) { return f->ReadGlyphs(file, n); });
+    return FillArrayOrDelete(font, file, kSource, kChunkLine,
+                             [&](CFont* f) { return f->ReadGlyphs(file, n); });
 }

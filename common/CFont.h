@@ -32,6 +32,6 @@ public:
 };
 
 // Reads an 'anim' chunk of glyphs at the file position; null when a glyph
-// could not be stored. A wrong chunk raises CFileException, a failed
+// could not be stored. A wrong or damaged chunk raises CFileException, a failed
 // allocation CMemException.
 CFont* LoadFont(char firstChar, CFileMM* file, int spacing, int monospace);

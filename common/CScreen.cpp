@@ -430,12 +430,33 @@ void CScreen::SetMusicVolume(float volume)
 
 // ---- sounds -----------------------------------------------------------------------------
 
+namespace
+{
+// The RIFF group at the file position ends inside the chunk around it; the
+// position stays where it was.
+bool GroupFitsChunk(CFileMM* file)
+{
+    const int left = file->BytesLeft();
+    if (left < 12)
+        return false;
+    const int start = file->Tell();
+    CChunkHeader group;
+    file->Read(&group, sizeof group);
+    file->Seek(start, 0);
+    return group.size >= 4 && group.size <= left - 8;
+}
+} // namespace
+
 int LoadSound(BSound** out, CFileMM* file)
 {
     EnterChunk(file, ChunkIdWave, 491);
     MSound* sound = nullptr;
     MSoundManager* manager = MSoundManager::Get();
-    const HRESULT made = manager ? manager->CreateSound(&sound, file->GetHandle(), 128, GUID_NULL, 1) : E_FAIL;
+    // The wave reader knows the file, not the chunk: the group's length is
+    // held against the chunk here.
+    const HRESULT made = !GroupFitsChunk(file) ? E_FAIL
+                         : manager            ? manager->CreateSound(&sound, file->GetHandle(), 128, GUID_NULL, 1)
+                                              : E_FAIL;
     // A success code other than S_OK still made the sound.
     return LeaveChunk<BSound>(file, SUCCEEDED(made), sound, out);
 }

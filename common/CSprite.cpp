@@ -4,6 +4,7 @@
 #include "CFileMM.h"
 #include "CMemException.h"
 #include "MGraphics.h"
+#include "MResult.h"
 #include "MSurface.h"
 #include "MTexture.h"
 #include "Trace.h"
@@ -52,14 +53,20 @@ CSprite::CSprite(CFileMM* file, int mode)
         canvas = surface;
         Trace("Address of pSurface is 0x%X.\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(surface)));
     }
-    if (canvas && canvas->GetResult() != 0)
+    if (!canvas)
+        throw CMemException("common/CSprite", 118);
+    const int made = canvas->GetResult();
+    if (made != 0)
     {
-        // A refused picture leaves no image behind, not one without pixels.
         delete texture;
         delete surface;
         texture = nullptr;
         surface = nullptr;
         canvas = nullptr;
+        // Data that does not decode is a damaged file, not a picture to leave
+        // out; a device that cannot hold the picture leaves the sprite empty.
+        if (made == MResultTgaUnsupported)
+            throw CFileException("common/CSprite", 72);
     }
     if (canvas)
     {

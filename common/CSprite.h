@@ -14,8 +14,8 @@ class CSprite
 public:
     // An empty sprite: no image, metrics 0.
     CSprite() { Clear(); }
-    // Reads the 'rgba' chunk at the file position; another chunk raises
-    // CFileException.
+    // Reads the 'rgba' chunk at the file position; another chunk, or a
+    // picture that does not decode, raises CFileException.
     CSprite(CFileMM* file, int asTexture);
     ~CSprite();
     CSprite(const CSprite&) = delete;

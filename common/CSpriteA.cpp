@@ -101,28 +101,45 @@ CSprite* CSpriteArray::GetAt(int i) const
     return items[i];
 }
 
+namespace
+{
+const char* const kSource = "common/CSpriteA";
+const int kChunkLine = 100;   // the 'anim' chunk is missing or damaged
+
+// The least an image of an 'anim' chunk takes: its chunk header and a TGA
+// header.
+const int MinImageBytes = 8 + 18;
+} // namespace
+
 int EnterAnimChunk(CFileMM* file, const char* source, int line)
 {
     CChunkHeader header;
     file->Descend(&header);
-    if (header.id != ChunkIdAnim)
+    if (header.id != ChunkIdAnim || file->BytesLeft() < 4)
         throw CFileException(source, line);
     int n = 0;
     file->ReadInt32(&n);
+    // Checked before anything is made for it; the array counts in a short.
+    if (n < 0 || n > 0x7FFF || n > file->BytesLeft() / MinImageBytes)
+        throw CFileException(source, line);
     return n;
 }
 
-void LeaveChunk(CFileMM* file)
+void LeaveAnimChunk(CFileMM* file, const char* source, int line)
 {
+    // Only the pad byte of an odd chunk may follow the last image.
+    if (file->BytesLeft() > 1)
+        throw CFileException(source, line);
     file->Ascend();
 }
 
 CSpriteArray* LoadSpriteArray(CFileMM* file, int asTexture)
 {
-    const int n = EnterAnimChunk(file, "common/CSpriteA", 100);
+    const int n = EnterAnimChunk(file, kSource, kChunkLine);
     CSpriteArray* array = new (std::nothrow) CSpriteArray(n);
     if (!array)
         throw CMemException("common/CSpriteA", 108);
     Trace("Size of sprite array object = %d.\n", static_cast<int>(sizeof(CSpriteArray)));
-    return FillArrayOrDelete(array, file, [&](CSpriteArray* a) { return a->ReadSprites(file, n, asTexture); });
+    return FillArrayOrDelete(array, file, kSource, kChunkLine,
+                             [&](CSpriteArray* a) { return a->ReadSprites(file, n, asTexture); });
 }

@@ -34,13 +34,14 @@ private:
 };
 
 // The loaders' steps: enter the 'anim' chunk at the file position and read
-// its count (another chunk raises CFileException(source, line)); fill the
-// array made for it, deleting it on an error code (null) or an exception;
-// leave the chunk.
+// its count, which must be one the chunk has room for; fill the array made
+// for it, deleting it on an error code (null) or an exception; leave the
+// chunk, which its images must have used up. Another chunk, a count the
+// chunk cannot hold or bytes left over raise CFileException(source, line).
 int EnterAnimChunk(CFileMM* file, const char* source, int line);
-void LeaveChunk(CFileMM* file);
+void LeaveAnimChunk(CFileMM* file, const char* source, int line);
 template <class Array, class Fill>
-Array* FillArrayOrDelete(Array* array, CFileMM* file, Fill fill)
+Array* FillArrayOrDelete(Array* array, CFileMM* file, const char* source, int line, Fill fill)
 {
     try
     {
@@ -49,17 +50,17 @@ Array* FillArrayOrDelete(Array* array, CFileMM* file, Fill fill)
             delete array;
             return nullptr;
         }
+        LeaveAnimChunk(file, source, line);
     }
     catch (...)
     {
         delete array;
         throw;
     }
-    LeaveChunk(file);
     return array;
 }
 
 // Reads an 'anim' chunk at the file position; null when a sprite could not
-// be stored. A wrong chunk raises CFileException, a failed allocation
-// CMemException.
+// be stored. A wrong or damaged chunk raises CFileException, a failed
+// allocation CMemException.
 CSpriteArray* LoadSpriteArray(CFileMM* file, int asTexture);

@@ -3,6 +3,7 @@
 #include "BFile.h"
 #include "CFileIFF.h"
 #include "MMusicSegment.h"
+#include "MidiCheck.h"
 #include "MResult.h"
 #include "ReleaseInterface.h"
 #include "Trace.h"
@@ -121,7 +122,8 @@ int MMusicManager::CreateSegmentFromFile(MMusicSegment** out, BFile* file, int d
     delete[] midi;
     int size = 0;
     midi = ReadChunkPadded(file, &size);
-    if (!midi)
+    // DirectMusic trusts the lengths inside the music; damaged ones stop here.
+    if (!midi || !IsWellFormedMidi(midi, size))
         return MResultMusicSegment;
     return FAILED(CreateSegmentFromMemory(out, midi, size, download, isMidi)) ? MResultMusicSegment : 0;
 }

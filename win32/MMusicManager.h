@@ -24,7 +24,8 @@ public:
     // and any other failure leave the manager not ready.
     HRESULT Initialize(HWND window, IDirectSound8* directSound, DWORD channels, DWORD defaultPathType);
     // A segment from the rest of the chunk the file stands in: 0, or 3 with
-    // *out null when no segment could be made (the manager not ready too).
+    // *out null when no segment could be made (the manager not ready too, or
+    // music whose lengths do not hold).
     int CreateSegmentFromFile(MMusicSegment** out, BFile* file, int download, int isMidi);
     // A COM code; *out is null unless it succeeded.
     HRESULT CreateSegmentFromMemory(MMusicSegment** out, const void* data, int size, int download, int isMidi);

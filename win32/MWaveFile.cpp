@@ -35,6 +35,55 @@ HRESULT MWaveFile::Close()
     return S_OK;
 }
 
+namespace
+{
+// The sample rates DirectSound plays.
+const DWORD MinRate = 100;
+const DWORD MaxRate = 200000;
+
+// The chunk header at pos, whose data must end by end; the file then stands
+// at the data.
+bool ReadHeader(HMMIO mmio, LONG pos, LONG end, MMCKINFO* out)
+{
+    DWORD header[2];
+    if (end - pos < 8 || mmioSeek(mmio, pos, SEEK_SET) != pos ||
+        mmioRead(mmio, reinterpret_cast<HPSTR>(header), sizeof header) != static_cast<LONG>(sizeof header) ||
+        header[1] > static_cast<DWORD>(end - pos - 8))
+        return false;
+    memset(out, 0, sizeof *out);
+    out->ckid = header[0];
+    out->cksize = header[1];
+    out->dwDataOffset = pos + 8;
+    return true;
+}
+
+// The first chunk with the id among those from `from` to end; every length on
+// the way is checked against what is left, so a lying one ends the search.
+bool FindChunk(HMMIO mmio, FOURCC id, LONG from, LONG end, MMCKINFO* out)
+{
+    for (LONG pos = from;;)
+    {
+        if (!ReadHeader(mmio, pos, end, out))
+            return false;
+        if (out->ckid == id)
+            return true;
+        pos = static_cast<LONG>(out->dwDataOffset + out->cksize + (out->cksize & 1));
+    }
+}
+
+bool IsPlayable(const WAVEFORMAT& wf, WORD bitsPerSample)
+{
+    if (wf.nChannels < 1 || wf.nChannels > 8 || wf.nSamplesPerSec < MinRate || wf.nSamplesPerSec > MaxRate ||
+        wf.nBlockAlign == 0)
+        return false;
+    if (wf.wFormatTag != WAVE_FORMAT_PCM)
+        return true;
+    const bool depth = bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24 || bitsPerSample == 32;
+    return depth && wf.nBlockAlign == wf.nChannels * bitsPerSample / 8 &&
+           wf.nAvgBytesPerSec == wf.nSamplesPerSec * wf.nBlockAlign;
+}
+} // namespace
+
 HRESULT MWaveFile::ReadFormat()
 {
     delete[] reinterpret_cast<BYTE*>(format);
@@ -42,18 +91,24 @@ HRESULT MWaveFile::ReadFormat()
     if (!mmio)
         return E_FAIL;
 
-    memset(&riff, 0, sizeof riff);
-    if (mmioDescend(mmio, &riff, nullptr, 0) != 0)
+    // The group and every chunk in it must end where the file still has data.
+    const LONG start = mmioSeek(mmio, 0, SEEK_CUR);
+    const LONG fileEnd = mmioSeek(mmio, 0, SEEK_END);
+    FOURCC form = 0;
+    if (start < 0 || fileEnd < 0 || !ReadHeader(mmio, start, fileEnd, &riff) || riff.ckid != FOURCC_RIFF ||
+        riff.cksize < sizeof form ||
+        mmioRead(mmio, reinterpret_cast<HPSTR>(&form), sizeof form) != static_cast<LONG>(sizeof form) ||
+        form != mmioFOURCC('W', 'A', 'V', 'E'))
         return E_FAIL;
-    if (riff.ckid != FOURCC_RIFF || riff.fccType != mmioFOURCC('W', 'A', 'V', 'E'))
-        return E_FAIL;
+    riff.fccType = form;
 
-    MMCKINFO chunk = {};
-    chunk.ckid = mmioFOURCC('f', 'm', 't', ' ');
-    if (mmioDescend(mmio, &chunk, &riff, MMIO_FINDCHUNK) != 0 || chunk.cksize < sizeof(PCMWAVEFORMAT))
+    MMCKINFO chunk;
+    if (!FindChunk(mmio, mmioFOURCC('f', 'm', 't', ' '), FirstChunk(), RiffEnd(), &chunk) ||
+        chunk.cksize < sizeof(PCMWAVEFORMAT))
         return E_FAIL;
     PCMWAVEFORMAT pcm;
-    if (mmioRead(mmio, reinterpret_cast<HPSTR>(&pcm), sizeof pcm) != static_cast<LONG>(sizeof pcm))
+    if (mmioRead(mmio, reinterpret_cast<HPSTR>(&pcm), sizeof pcm) != static_cast<LONG>(sizeof pcm) ||
+        !IsPlayable(pcm.wf, pcm.wBitsPerSample))
         return E_FAIL;
 
     WORD extra = 0;
@@ -75,24 +130,25 @@ HRESULT MWaveFile::ReadFormat()
         delete[] block;
         return E_FAIL;
     }
-    if (mmioAscend(mmio, &chunk, 0) != 0)
-    {
-        delete[] block;
-        return E_FAIL;
-    }
     format = wfx;
     return S_OK;
+}
+
+LONG MWaveFile::FirstChunk() const
+{
+    return static_cast<LONG>(riff.dwDataOffset + sizeof(FOURCC));
+}
+
+LONG MWaveFile::RiffEnd() const
+{
+    return static_cast<LONG>(riff.dwDataOffset + riff.cksize);
 }
 
 HRESULT MWaveFile::ResetFile()
 {
     if (!mmio)
         return CO_E_NOTINITIALIZED;
-    if (mmioSeek(mmio, riff.dwDataOffset + sizeof(FOURCC), SEEK_SET) == -1)
-        return E_FAIL;
-    memset(&data, 0, sizeof data);
-    data.ckid = mmioFOURCC('d', 'a', 't', 'a');
-    if (mmioDescend(mmio, &data, &riff, MMIO_FINDCHUNK) != 0)
+    if (!FindChunk(mmio, mmioFOURCC('d', 'a', 't', 'a'), FirstChunk(), RiffEnd(), &data))
         return E_FAIL;
     return S_OK;
 }

@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-// Reads one RIFF WAVE at a multimedia file position. The handle is borrowed
-// (the asset file's) and stays open: the reader keeps it to read the wave data
-// again whenever a sound buffer has to be refilled.
+// Reads one RIFF WAVE at a multimedia file position: its lengths must stay
+// inside the file and the group, and its format must be one DirectSound
+// plays, or it is refused. The handle is borrowed (the asset file's) and
+// stays open: the reader keeps it to read the wave data again whenever a
+// sound buffer has to be refilled.
 class MWaveFile
 {
 public:
@@ -29,6 +31,10 @@ public:
     const WAVEFORMATEX* GetFormat() const { return format; }
 
 private:
+    // Where the group's first chunk starts and where the group ends.
+    LONG FirstChunk() const;
+    LONG RiffEnd() const;
+
     WAVEFORMATEX* format;
     HMMIO mmio;
     MMCKINFO riff;

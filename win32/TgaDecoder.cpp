@@ -43,7 +43,23 @@ private:
     int count;
 };
 
-bool DecodeRaw(const unsigned char* p, const unsigned char* end, int bytes, PixelWriter& out)
+// Walks the packets without storing anything: whether the data covers the
+// picture, asked before its pixels are allocated.
+class PixelCounter
+{
+public:
+    explicit PixelCounter(int total) : total(total), count(0) {}
+
+    bool Done() const { return count >= total; }
+    int Left() const { return total - count; }
+    void Put(uint32_t) { ++count; }
+
+private:
+    int total;
+    int count;
+};
+
+template <class Out> bool DecodeRaw(const unsigned char* p, const unsigned char* end, int bytes, Out& out)
 {
     if ((end - p) / bytes < out.Left())
         return false;
@@ -57,7 +73,7 @@ bool DecodeRaw(const unsigned char* p, const unsigned char* end, int bytes, Pixe
 
 // Packets run on across row ends; a packet that would go past the last pixel
 // is cut short, and data that ends before the last pixel refuses the picture.
-bool DecodeRunLength(const unsigned char* p, const unsigned char* end, int bytes, PixelWriter& out)
+template <class Out> bool DecodeRunLength(const unsigned char* p, const unsigned char* end, int bytes, Out& out)
 {
     while (!out.Done())
     {
@@ -88,6 +104,12 @@ bool DecodeRunLength(const unsigned char* p, const unsigned char* end, int bytes
         }
     }
     return true;
+}
+
+template <class Out>
+bool DecodePixels(int type, const unsigned char* p, const unsigned char* end, int bytes, Out& out)
+{
+    return type == 2 ? DecodeRaw(p, end, bytes, out) : DecodeRunLength(p, end, bytes, out);
 }
 } // namespace
 
@@ -123,20 +145,16 @@ int DecodeTga(const unsigned char* data, int size, MImage* image)
     const unsigned char* end = data + size;
     const int bytes = bits / 8;
 
-    // Even the longest run packets (128 pixels from 1 + bytes bytes) cannot
-    // fill more than this; a larger picture is corrupt, whatever it claims.
+    // The size in the header is only a claim: a picture of no pixels, or one
+    // its data does not cover, is refused before anything is allocated.
     const long long pixelCount = static_cast<long long>(width) * height;
-    if (pixelCount > static_cast<long long>(end - p) / (1 + bytes) * 128 + 128 || pixelCount > MaxPixels)
+    if (pixelCount <= 0 || pixelCount > MaxPixels)
         return TgaRefused;
-    if (!image->Allocate(width, height))
+    PixelCounter covered(static_cast<int>(pixelCount));
+    if (!DecodePixels(type, p, end, bytes, covered) || !image->Allocate(width, height))
         return TgaRefused;
 
     PixelWriter out(image);
-    const bool complete = type == 2 ? DecodeRaw(p, end, bytes, out) : DecodeRunLength(p, end, bytes, out);
-    if (!complete)
-    {
-        image->Free();
-        return TgaRefused;
-    }
+    DecodePixels(type, p, end, bytes, out);
     return 0;
 }

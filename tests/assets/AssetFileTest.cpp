@@ -8,6 +8,7 @@
 #include "CScreen.h"
 #include "MMusicManager.h"
 #include "MSoundManager.h"
+#include "support/MediaManagers.h"
 #include "support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(device.CreateResult(), 0);
-        const HWND window = device.Window().Handle();
-        ASSERT_EQ(MSoundManager::Get()->Initialize(window, DSSCL_PRIORITY, 2, 22050, 16), S_OK);
-        // Not asserted: without DirectMusic music loads as none.
-        MMusicManager::Get()->Initialize(window, MSoundManager::Get()->GetDirectSound(), 64, 8);
+        ASSERT_EQ(StartMediaManagers(device.Window().Handle()), S_OK);
 
         std::ifstream in(kManifest);
         ASSERT_TRUE(in) << kManifest << " is missing beside the tests; the build writes it with " << kAssetFile;
@@ -45,8 +43,7 @@ protected:
     {
         file.Close();
         screen.reset();
-        delete MMusicManager::Get();
-        MSoundManager::Destroy();
+        StopMediaManagers();
     }
 
     // The manifest's first entry with an item of the kind, and that item's index.

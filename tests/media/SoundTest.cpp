@@ -136,7 +136,25 @@ TEST_F(SoundDevice, ChunkThatIsNotAWaveMakesNoSoundAndLeavesTheFileOpen)
     std::vector<unsigned char> noData = WaveBytes(1, 22050, 8, {});
     noData.resize(36);
     noData[4] = 28;
-    const std::vector<unsigned char> cases[] = {notWave, {'n', 'o', 't', ' ', 'r', 'i', 'f', 'f', 0, 0, 0, 0}, noData};
+    // lengths that lie: a 'fmt ' length that wraps the search back onto
+    // itself, data, a group and a format past what holds them, no channels
+    const std::vector<unsigned char> wave = WaveBytes(1, 22050, 8, std::vector<unsigned char>(100, 0x40));
+    auto lying = [&wave](int at, uint32_t value) {
+        std::vector<unsigned char> bytes(wave);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+        return bytes;
+    };
+    std::vector<unsigned char> noChannels(wave);
+    noChannels[22] = 0;
+    const std::vector<unsigned char> cases[] = {notWave,
+                                                {'n', 'o', 't', ' ', 'r', 'i', 'f', 'f', 0, 0, 0, 0},
+                                                noData,
+                                                lying(16, 0xFFFFFFF8),
+                                                lying(16, 0x7FFFFFFF),
+                                                lying(40, 1000),
+                                                lying(4, 100000),
+                                                noChannels};
     for (const auto& payload : cases)
     {
         ScratchFile file(Embedded(payload));
@@ -169,9 +187,15 @@ TEST_F(SoundDevice, AssetEntriesLoadAsSoundsOrGive62)
 {
     std::vector<unsigned char> notWave;
     AppendBytes(notWave, "RIFF\x04\0\0\0AVI ", 12);
+    // A wave whose group claims more than its chunk holds: the next chunk
+    // is no part of it.
+    std::vector<unsigned char> overlong = WaveBytes(1, 22050, 8, std::vector<unsigned char>(64, 0x40));
+    overlong[4] = static_cast<unsigned char>(overlong[4] + 40);
     ChunkFile assets({{ChunkIdWave, WaveBytes(2, 22050, 16, QuarterSecond())},
                       {ChunkIdWave, notWave},
-                      {ChunkIdRgba, std::vector<unsigned char>(6, 1)}});
+                      {ChunkIdRgba, std::vector<unsigned char>(6, 1)},
+                      {ChunkIdWave, overlong},
+                      {ChunkIdRgba, std::vector<unsigned char>(64, 1)}});
 
     ASSERT_EQ(assets.file->SeekEntry(0), 0);
     BSound* sound = nullptr;
@@ -183,6 +207,9 @@ TEST_F(SoundDevice, AssetEntriesLoadAsSoundsOrGive62)
 
     assets.file->SeekEntry(1);
     BSound* refused = nullptr;
+    EXPECT_EQ(LoadSound(&refused, assets.file.get()), 62);
+    EXPECT_EQ(refused, nullptr);
+    assets.file->SeekEntry(3);
     EXPECT_EQ(LoadSound(&refused, assets.file.get()), 62);
     EXPECT_EQ(refused, nullptr);
 

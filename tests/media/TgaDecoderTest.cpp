@@ -121,5 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RunEndsBeforeThePicture", TgaBytes(10, 24, 4, 1, 0x20).Byte(0x81).Pixel(0, 24)},
         RefusedCase{"RunValueMissing", TgaBytes(10, 32, 1, 1, 0x20).Byte(0x80).Byte(1).Byte(2)},
         RefusedCase{"RawPacketCut", TgaBytes(10, 24, 2, 1, 0x20).Byte(0x01).Pixel(0, 24).Byte(9)},
-        RefusedCase{"HugeClaimTinyData", TgaBytes(10, 32, 0xFFFF, 0xFFFF, 0x20).Byte(0xFF).Pixel(0, 32)}),
+        RefusedCase{"HugeClaimTinyData", TgaBytes(10, 32, 0xFFFF, 0xFFFF, 0x20).Byte(0xFF).Pixel(0, 32)},
+        RefusedCase{"NoColumns", TgaBytes(2, 24, 0, 4, 0x20).Pixel(0, 24)},
+        RefusedCase{"NoRows", TgaBytes(10, 32, 4, 0, 0x20).Byte(0x83).Pixel(0, 32)}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,23 @@ std::string Quadrants()
         for (int x = 0; x < 16; ++x)
             pixels.push_back(y < 8 ? (x < 8 ? 0xFF0000FF : 0x00FF00FF) : (x < 8 ? 0xFFFF00FF : 0xFF00FFFF));
     return Tga32(16, 16, 0, 0, pixels);
+}
+
+// Loading entry `entry` raises CFileException(file, line).
+void ExpectFileError(const AssetFile& assets, int entry, const std::function<void(CFileMM*)>& load, const char* file,
+                     int line, const std::string& what)
+{
+    auto opened = assets.OpenAt(entry);
+    try
+    {
+        load(opened.get());
+        ADD_FAILURE() << what << " loaded";
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_STREQ(e.file, file) << what;
+        EXPECT_EQ(e.line, line) << what;
+    }
 }
 
 class SpriteDeviceTest : public ::testing::Test
@@ -277,45 +295,73 @@ TEST_F(SpriteDeviceTest, LoadersRefuseTheWrongChunk)
         {"sprite", 1, [](CFileMM* f) { delete LoadSprite(f, 1); }, "common/CSprite", 72},
     };
     for (const Case& c : cases)
+        ExpectFileError(assets, c.entry, c.load, c.file, c.line, std::string(c.name) + " from the wrong chunk");
+}
+
+TEST_F(SpriteDeviceTest, AnimCountsTheChunkCannotHoldAreRefusedBeforeAnythingIsMade)
+{
+    const std::string image = SolidTga(2, 2, 0xFFFFFFFF);
+    // An 'anim' chunk with the count given and the bytes after it.
+    auto anim = [](int count, const std::vector<std::string>& images, const std::string& extra) {
+        return [=](CFileIFF& f) {
+            f.BeginChunk(ChunkIdAnim);
+            f.WriteInt32(count);
+            for (const std::string& i : images)
+                WriteChunk(f, ChunkIdRgba, i);
+            f.Write(extra.data(), static_cast<int>(extra.size()));
+            f.EndChunk();
+        };
+    };
+    AssetFile assets({
+        anim(-1, {image}, ""),                      // negative
+        anim(0x7FFFFFFF, {image}, ""),              // far more than the chunk holds
+        anim(1, {image, image}, ""),                // fewer: an image left over
+        anim(1, {image}, std::string(6, '\0')),     // bytes after the last image
+        [](CFileIFF& f) { WriteChunk(f, ChunkIdAnim, "\x01\0"); }, // no room for the count
+        anim(3, {image, image}, ""),                // one more than it holds: the chunk ends first
+    });
+    for (int entry = 0; entry < 6; ++entry)
     {
-        auto file = assets.OpenAt(c.entry);
-        try
-        {
-            c.load(file.get());
-            ADD_FAILURE() << c.name << " loaded from the wrong chunk";
-        }
-        catch (const CFileException& e)
-        {
-            EXPECT_STREQ(e.file, c.file) << c.name;
-            EXPECT_EQ(e.line, c.line) << c.name;
-        }
+        const bool chunkEnds = entry == 5;
+        const std::string what = "entry " + std::to_string(entry);
+        ExpectFileError(assets, entry, [](CFileMM* f) { delete LoadSpriteArray(f, 1); },
+                        chunkEnds ? "common/CFileIFF" : "common/CSpriteA", chunkEnds ? 189 : 100,
+                        what + " as an array");
+        ExpectFileError(assets, entry, [](CFileMM* f) { delete LoadFont('a', f, 0, 0); },
+                        chunkEnds ? "common/CFileIFF" : "common/CFont", chunkEnds ? 189 : 88, what + " as a font");
     }
 }
 } // namespace
 
-TEST_F(SpriteDeviceTest, RefusedPictureLeavesNoImageAndTheNextItemStillLoads)
+TEST_F(SpriteDeviceTest, PictureThatDoesNotDecodeRaisesTheSpriteLoadersFileError)
 {
-    // A colour-mapped TGA (type 1) is refused by the decoder.
+    // A colour-mapped TGA (type 1) is refused by the decoder, and so is one
+    // whose data ends before its pixels do.
     std::string refused(18, '\0');
     refused[2] = 1;
     refused[12] = 2;
     refused[14] = 2;
     refused[16] = 8;
     refused += std::string(4, '\x01');
-    AssetFile assets({[&](CFileIFF& f) {
-        WriteChunk(f, ChunkIdRgba, refused);
-        WriteChunk(f, ChunkIdRgba, SolidTga(3, 5, 0xFFFFFFFF));
-    }});
-    for (int asTexture : {1, 0})
+    const std::string cut = SolidTga(3, 5, 0xFFFFFFFF).substr(0, 18 + 4 * 14);
+    AssetFile assets({
+        [&](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, refused); },
+        [&](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, cut); },
+        [&](CFileIFF& f) { PutAnim(f, {SolidTga(2, 2, 0xFFFFFFFF), cut}); },
+    });
+    const struct
     {
-        auto file = assets.OpenAt(0);
-        std::unique_ptr<CSprite> bad(LoadSprite(file.get(), asTexture));
-        EXPECT_EQ(bad->texture, nullptr);
-        EXPECT_EQ(bad->surface, nullptr);
-        EXPECT_EQ(bad->width, 0);
-        EXPECT_EQ(bad->IsTransparentAt(0, 0, 0, 0), 0);
-        std::unique_ptr<CSprite> good(LoadSprite(file.get(), asTexture));
-        EXPECT_EQ(good->width, 3);
-        EXPECT_EQ(good->height, 5);
-    }
+        const char* name;
+        int entry;
+        std::function<void(CFileMM*)> load;
+    } cases[] = {
+        {"texture", 0, [](CFileMM* f) { delete LoadSprite(f, 1); }},
+        {"surface", 0, [](CFileMM* f) { delete LoadSprite(f, 0); }},
+        {"cut texture", 1, [](CFileMM* f) { delete LoadSprite(f, 1); }},
+        {"cut surface", 1, [](CFileMM* f) { delete LoadSprite(f, 0); }},
+        {"array", 2, [](CFileMM* f) { delete LoadSpriteArray(f, 1); }},
+        {"font", 2, [](CFileMM* f) { delete LoadFont('a', f, 0, 0); }},
+    };
+    for (const auto& c : cases)
+        ExpectFileError(assets, c.entry, c.load, "common/CSprite", 72, std::string(c.name) + " that does not decode");
 }
