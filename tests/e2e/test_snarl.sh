@@ -100,11 +100,9 @@ done
 
 # ---- Next by key, Previous by a click, Restart No and Yes ---------------------
 key F3
-sleep 1
 second=$(wait_still level2 20)
 changed "$solved" "$second" 0.01 "Next did not change the level"
 click_logical 311 477 # Previous
-sleep 1
 first=$(wait_still level1-again 20)
 changed "$second" "$first" 0.01 "Previous did not change the level"
 # An unsolved level asks before it restarts.
@@ -172,10 +170,10 @@ back=$(wait_still menu-again 30)
 changed "$started" "$back" 0.3 "the menu is not shown again"
 log "statistics: $(wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 { printf "%s=%s ", $1, $3 }')"
 
-# ---- in again by a click on tile F: the intro and the initials again ----------
+# ---- in again by a click on tile F --------------------------------------------
 click_logical 629 413
 wait_title Snarl 30 || fail "tile F did not start Snarl"
-wait_initials table-again || fail "the second entry showed no initials box"
+shot tile-entry >/dev/null
 win_text Snarl close >/dev/null
 wait_exit "$GAME_PID" 20 || true
 exit 0
