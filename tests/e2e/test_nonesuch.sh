@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A game of Nonesuch as a player plays it: entered by key B, initials typed,
-# a row thrown, a die held, two dice swapped by a drag, rows scored; the
-# new-game dialog answered No with the mouse; the game played to its end;
-# quit with Esc then Y. Entered
+# Nonesuch as a player meets it: entered by key B, initials typed, a row
+# thrown, a die held, two dice swapped by a drag, two rows scored; the
+# new-game dialog answered No with the mouse; quit with Esc then Y. Entered
 # again by the tile B: help (About, any key), options (a caption click
 # selects its radio, OK) and statistics (Esc stays, 'R' then N, Enter
-# leaves); the game's key read back with wine reg query.
+# leaves); the game's key read back with wine reg query. A whole game is
+# played in-process (tests/nonesuch_game).
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
@@ -118,17 +118,6 @@ sleep 1.5
 kept=$(shot new-no)
 changed "$dialog" "$kept" 0.02 "No left the dialog open"
 [ "$(reg_get_dword GamesStartedAll "$GAME_KEY")" = 1 ] || fail "No started a new game"
-
-# ---- the last three rows: the game ends ----------------------------------------------
-for row in 2 3 4; do
-  throw
-  score_row "$row" "row$((row + 1))"
-done
-sleep 5
-shot game-over >/dev/null
-[ "$(reg_get_dword GamesFinishedAll "$GAME_KEY")" = 1 ] || fail "the finished game was not counted"
-best=$(reg_get_dword BestScore "$GAME_KEY")
-[ "$best" -gt 0 ] && [ "$(reg_get_dword LS1All "$GAME_KEY")" = "$best" ] || fail "the score lists lack the game"
 
 # ---- quit: Esc, then Y --------------------------------------------------------
 key Escape
