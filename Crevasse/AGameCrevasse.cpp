@@ -1,5 +1,6 @@
 #include "AGameCrevasse.h"
 
+#include "ActorCalls.h"
 #include "ADiceCrevasse.h"
 #include "ASceneHelpCrevasse.h"
 #include "ASceneOptionsCrevasse.h"
@@ -63,12 +64,6 @@ CrevasseAssets assets = {};
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 101;
 
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
-
 CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int command, CSpriteArray* frames)
 {
     CActorButton* button = MakeFrontendButton(scene, x, y, z, kind, command, frames, kYellow, 8);
@@ -85,17 +80,6 @@ void SetShown(CActor* actor, int shown)
         actor->Show();
     else
         actor->Hide();
-}
-
-bool IsShown(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
 }
 
 BSound* EndSound(int entry, int item)

@@ -1,5 +1,6 @@
 #include "AGameGlissade.h"
 
+#include "ActorCalls.h"
 #include "ADiceGlissade.h"
 #include "ASceneHelpGlissade.h"
 #include "ASceneOptionsGlissade.h"
@@ -76,35 +77,6 @@ const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 91;
 const int kHintX = 271;
 const int kAfterDealHintX = 230;
-
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
-
-void HideActor(CActor* actor)
-{
-    if (actor)
-        actor->Hide();
-}
-
-void ShowActor(CActor* actor)
-{
-    if (actor)
-        actor->Show();
-}
-
-bool IsShown(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
-}
 
 int IsEnabled(const CActorButton* button)
 {

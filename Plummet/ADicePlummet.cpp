@@ -1,5 +1,6 @@
 #include "ADicePlummet.h"
 
+#include "ActorCalls.h"
 #include "AGamePlummet.h"
 #include "BSound.h"
 #include "CFileMM.h"
@@ -38,11 +39,6 @@ int RandomExtra(unsigned n)
     return static_cast<int>(Random(n) * 51.2);
 }
 
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
 } // namespace
 
 ADicePlummet::ADicePlummet(CScene* owner, CFix px, CFix py, CFix pz, int dieIndex)

@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include "AGamePlummet.h"
 
+#include "ActorCalls.h"
 #include "ADicePlummet.h"
 #include "ASceneHelpPlummet.h"
 #include "ASceneOptionsPlummet.h"
@@ -75,41 +76,12 @@ enum ButtonItem
 
 const unsigned kYellow = 0xFFFFFF00u;
 
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
-
 CActorButton* MakeButton(CScene* scene, int x, int y, int z, int command, CSpriteArray* frames)
 {
     CActorButton* button = MakeFrontendButton(scene, x, y, z, CLabelStyle::KindPush, command, frames, kYellow, 8);
     if (button)
         button->style.boxColour = 0xFF7F0000u;
     return button;
-}
-
-void HideActor(CActor* actor)
-{
-    if (actor)
-        actor->Hide();
-}
-
-void ShowActor(CActor* actor)
-{
-    if (actor)
-        actor->Show();
-}
-
-bool IsShown(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
 }
 
 int IsDisabled(const CActorButton* button)

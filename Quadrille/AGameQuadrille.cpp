@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include "AGameQuadrille.h"
 
+#include "ActorCalls.h"
 #include "ADice.h"
 #include "ADiceDrag.h"
 #include "ASceneHelp.h"
@@ -69,41 +70,12 @@ COptions* Options()
     return GetAppOptions();
 }
 
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
-
 CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int command, CSpriteArray* frames)
 {
     CActorButton* button = MakeFrontendButton(scene, x, y, z, kind, command, frames, kYellow, 8);
     if (button)
         button->style.boxColour = 0xFF7F0000u;
     return button;
-}
-
-void HideActor(CActor* actor)
-{
-    if (actor)
-        actor->Hide();
-}
-
-void ShowActor(CActor* actor)
-{
-    if (actor)
-        actor->Show();
-}
-
-bool IsShown(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
 }
 
 bool Overlaps(const CRect& a, const CRect& b)

@@ -1,5 +1,6 @@
 #include "AGameSnarl.h"
 
+#include "ActorCalls.h"
 #include "ADiceSnarl.h"
 #include "ASceneHelpSnarl.h"
 #include "ASceneOptionsSnarl.h"
@@ -83,30 +84,6 @@ CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray*
     if (button)
         button->style.boxColour = 0xFF7F0000u;
     return button;
-}
-
-void HideActor(CActor* actor)
-{
-    if (actor)
-        actor->Hide();
-}
-
-void ShowActor(CActor* actor)
-{
-    if (actor)
-        actor->Show();
-}
-
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
 }
 
 COptions* Options()

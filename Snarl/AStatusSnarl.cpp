@@ -1,5 +1,6 @@
 #include "AStatusSnarl.h"
 
+#include "ActorCalls.h"
 #include "AGameSnarl.h"
 #include "ASceneStatsSnarl.h"
 #include "BSound.h"
@@ -32,12 +33,6 @@ CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y)
     CLabelText caption = {zero, 8, 0, 0, AStatusSnarl::digitFont, 1, kYellow, 1, 0};
     CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, kBoxColour, 0, 0};
     return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, 5);
-}
-
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
 }
 
 const char* Initials()

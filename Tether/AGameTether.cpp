@@ -1,5 +1,6 @@
 #include "AGameTether.h"
 
+#include "ActorCalls.h"
 #include "ADiceTether.h"
 #include "ASceneHelpTether.h"
 #include "ASceneOptionsTether.h"
@@ -67,35 +68,6 @@ CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray*
     if (button)
         button->style.boxColour = 0xFF7F0000u;
     return button;
-}
-
-void HideActor(CActor* actor)
-{
-    if (actor)
-        actor->Hide();
-}
-
-void ShowActor(CActor* actor)
-{
-    if (actor)
-        actor->Show();
-}
-
-bool IsShown(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
-void SetButtonState(CActorButton* button, int state)
-{
-    if (button)
-        button->SetState(static_cast<short>(state));
-}
-
-void PlayOnce(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
 }
 
 bool IsMoveKey(int key)

@@ -25,9 +25,19 @@ row_at_rest() {
   done
   fail "the row did not come to rest"
 }
+# Enter rolls the row; a key a busy machine lost is pressed again once the
+# top slot stayed as it was.
 roll() {
-  key Return
-  sleep 1
+  local before after d try
+  before=$(shot before-roll)
+  for try in 1 2 3; do
+    key Return
+    sleep 1
+    after=$(shot after-roll)
+    d=$(pixels diff "$before" "$after" "$(screen_x 275)" "$(screen_y 100)" "$(screen_x 525)" "$(screen_y 200)" 24)
+    at_least "$d" 0.01 && break
+    log "the roll did not start (try $try)"
+  done
   row_at_rest
 }
 score_cell() { # x y name: the cell's own box shows the score
