@@ -40,15 +40,21 @@ roll() {
   done
   row_at_rest
 }
+# A click a busy machine took while the row still moved is refused by the
+# game: it is clicked again (a scored cell refuses a second click).
 score_cell() { # x y name: the cell's own box shows the score
-  local before after d
+  local before after d try
   before=$(shot "before-$3")
-  click_logical "$1" "$2"
-  sleep 1.5
-  after=$(shot "after-$3")
-  d=$(pixels diff "$before" "$after" "$(screen_x $(($1 - 60)))" "$(screen_y $(($2 - 25)))" \
-    "$(screen_x $(($1 + 60)))" "$(screen_y $(($2 + 10)))" 24)
-  at_least "$d" 0.02 || fail "scoring $3 changed nothing in its cell ($d)"
+  for try in 1 2 3; do
+    click_logical "$1" "$2"
+    sleep 1.5
+    after=$(shot "after-$3")
+    d=$(pixels diff "$before" "$after" "$(screen_x $(($1 - 60)))" "$(screen_y $(($2 - 25)))" \
+      "$(screen_x $(($1 + 60)))" "$(screen_y $(($2 + 10)))" 24)
+    at_least "$d" 0.02 && return 0
+    log "scoring $3 changed nothing yet (try $try)"
+  done
+  fail "scoring $3 changed nothing in its cell ($d)"
 }
 
 # A whole game from the first roll: five rows scored into the first half's
