@@ -206,6 +206,7 @@ void ADiceGlissade::SetKindImage(int suit, int face, int useSpinSet)
     playOnce = 1;
     stopped = 1;
     piece->shownFace = GetDieFace();
+    MatchLockOverlay();
 }
 
 void ADiceGlissade::SetImageSet(int set)
@@ -225,6 +226,7 @@ void ADiceGlissade::ShowFace(int f)
     backward = pingPong = 0;
     stopped = 1;
     piece->shownFace = GetDieFace();
+    MatchLockOverlay();
 }
 
 void ADiceGlissade::StartSpin(int ticks)
@@ -320,6 +322,13 @@ void ADiceGlissade::SetResting(int flag)
     overlay->backward = 0;
     const int last = overlay->frames ? overlay->frames->count - 1 : 0;
     overlay->stopped = overlay->frame >= last ? 1 : 0;
+}
+
+// A new suit (the celebration's cycle) keeps a shown lock in the die's own suit.
+void ADiceGlissade::MatchLockOverlay()
+{
+    if (overlay)
+        overlay->ChangeFrames(overlaySets[SuitIndex(piece->suit)]);
 }
 
 void ADiceGlissade::ReverseOverlay()

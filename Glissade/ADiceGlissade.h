@@ -111,6 +111,7 @@ private:
     void TickDeal();
     void TickCelebration(int dt);
     void MoveOverlay();
+    void MatchLockOverlay();
     ADiceGlissade* Partner() const;
     ADiceGlissade* HandOver() const;
     CSpriteArray* SpinSet() const;

@@ -199,17 +199,22 @@ void ADice::SetFace(int f)
     SetAnimation(faceSets[colour], &params, 0, 0);
     SetFrame(face - 1);
     stopped = 1;
+    MatchOverlayColour();
 }
 
 void ADice::SetColourFace(int newColour, int f)
 {
     colour = newColour >= 0 && newColour < Colours ? newColour : 0;
     SetFace(f);
+    RestartOverlay();
+}
+
+// Every change of colour (a roll, a swap, the celebration) passes here, so
+// the rim always wears the die's own colour.
+void ADice::MatchOverlayColour()
+{
     if (pOverlay)
-    {
-        pOverlay->SetAnimation(overlaySets[colour], &kOverlayParams, 0, 0);
-        RestartOverlay();
-    }
+        pOverlay->ChangeFrames(overlaySets[colour]);
 }
 
 void ADice::ShowHold(int bSound)
@@ -328,6 +333,7 @@ void ADice::SlideDown(int target)
 void ADice::StartRoll(int ticks)
 {
     colour = Random(Colours);
+    MatchOverlayColour();
     CAnimParams params = kFaceParams;
     params.framesPerSecond = static_cast<float>(8 + Random(4));
     params.flipMode = Random(2) ? FlipHorizontal : FlipNone;

@@ -113,6 +113,7 @@ private:
                 step(child);
     }
     void ShowFaceSet();
+    void MatchOverlayColour();
     void Land();
     // The first die from this one on that is still at the top.
     ADice* FirstAtTop();

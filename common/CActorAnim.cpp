@@ -51,6 +51,15 @@ void CActorAnim::SetAnimation(CSpriteArray* array, const CAnimParams* p, int kil
     firstPending = 1;
 }
 
+void CActorAnim::ChangeFrames(CSpriteArray* array)
+{
+    if (array == frames)
+        return;
+    frames = array;
+    if (HasImage(frame))
+        SetSprite(frames->GetAt(frame));
+}
+
 void CActorAnim::ApplyParams(const CAnimParams* p, int keepFrame)
 {
     params = p ? *p : CAnimParams();

@@ -24,6 +24,9 @@ public:
 
     void InitAnim();
     void SetAnimation(CSpriteArray* frames, const CAnimParams* params, int killAtEnd, int keepFrame);
+    // Another array of the same frames in another colour: the animation goes
+    // on from the frame it shows, in the same direction and state.
+    void ChangeFrames(CSpriteArray* frames);
     void ApplyParams(const CAnimParams* params, int keepFrame);
     void Rewind();
     void SetFrame(int i);

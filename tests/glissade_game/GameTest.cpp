@@ -289,6 +289,17 @@ protected:
         MatchKinds(line);
         return path.empty() ? Shift{} : path[0];
     }
+    // A first game that wins with one triple over a stored best of 100.
+    void WinBeatingTheStoredBest()
+    {
+        WriteDword("BestScoreA", 100);
+        Begin("ABC");
+        GoAndDeal();
+        // The next triple is the 24th.
+        Status()->triplesTaken = 23;
+        DoShift(LineUpInOneDrag());
+        ASSERT_TRUE(RunUntil([&] { return Game()->gameOver != 0; })) << "the 24th triple wins";
+    }
 };
 
 TEST_F(GlissadeFaults, PressesWaitUntilABlockerMovingLevelStandsOnItsCell)
@@ -403,14 +414,8 @@ TEST_F(GlissadeFaults, AReleaseAtTenPointsThatFormsATripleDoesNotLose)
 
 TEST_F(GlissadeFaults, AFirstGameBeatingTheStoredBestOfItsLetterIsARecord)
 {
-    WriteDword("BestScoreA", 100);
-    Begin("ABC");
-    GoAndDeal();
+    ASSERT_NO_FATAL_FAILURE(WinBeatingTheStoredBest());
     AGameGlissade* game = Game();
-    // The next triple is the 24th.
-    Status()->triplesTaken = 23;
-    DoShift(LineUpInOneDrag());
-    ASSERT_TRUE(RunUntil([&] { return game->gameOver != 0; })) << "the 24th triple wins";
     EXPECT_TRUE(Status()->HasWon());
     EXPECT_EQ(200 - 10 + 200 + 1000, Score()) << "points and bonus at once";
     EXPECT_EQ(1, game->bRecordAll) << "not the first-game message";
@@ -419,6 +424,40 @@ TEST_F(GlissadeFaults, AFirstGameBeatingTheStoredBestOfItsLetterIsARecord)
     EXPECT_EQ(Score(), Stat("BestScoreA"));
     EXPECT_EQ(Score(), Status()->bestScore->GetValue());
     EXPECT_EQ(1, Stat("GamesWonAllA"));
+}
+
+// A locked die's lock is drawn in its own suit, also while the won game's
+// celebration steps the dice through the suits.
+TEST_F(GlissadeFaults, ALockKeepsTheSuitOfItsDieThroughTheColourCycle)
+{
+    ASSERT_NO_FATAL_FAILURE(WinBeatingTheStoredBest());
+    AGameGlissade* game = Game();
+    ASSERT_EQ(1, game->pDice[0]->bColourCycle);
+    auto lockedShown = [&]() -> ADiceGlissade* {
+        for (ADiceGlissade* die : game->pDice)
+            if (die && die->IsLocked() && die->overlay && !die->overlay->IsHidden())
+                return die;
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return lockedShown() != nullptr; })) << "the locked replacement lands";
+    ADiceGlissade* locked = lockedShown();
+    int suitChanges = 0;
+    int lastSuit = locked->State().suit;
+    for (int i = 0; i < 200; ++i)
+    {
+        Frame();
+        for (ADiceGlissade* die : game->pDice)
+        {
+            if (die && die->overlay && !die->overlay->IsHidden())
+            {
+                ASSERT_EQ(ADiceGlissade::overlaySets[die->State().suit], die->overlay->frames)
+                    << "frame " << i << ": a die of suit " << die->State().suit;
+            }
+        }
+        suitChanges += locked->State().suit != lastSuit;
+        lastSuit = locked->State().suit;
+    }
+    EXPECT_GE(suitChanges, 4) << "the celebration cycled the suits";
 }
 
 TEST_F(GlissadeFaults, StoredValuesOfTheWrongTypeOrRangeGiveDefaults)

@@ -358,6 +358,54 @@ TEST_F(QuadrillePlay, NewGameDialogAndRollsOnlyInTheRowHalf)
     EXPECT_FALSE(Cell(CellSixes)->IsFilled());
 }
 
+// The rim of the line half is drawn from the die's own colour's overlay set,
+// whatever changed the colour: the rolls of the row half and the swaps.
+TEST_F(QuadrillePlay, EachDieWearsTheOverlayOfItsOwnColour)
+{
+    Begin("ABC");
+    AGameQuadrille* game = Game();
+    auto expectOwnOverlays = [&](const char* when) {
+        for (int r = 0; r < AGameQuadrille::Rows; ++r)
+            for (int c = 0; c < AGameQuadrille::Cols; ++c)
+            {
+                ADice* die = game->pDice[r][c];
+                ASSERT_NE(nullptr, die->pOverlay);
+                EXPECT_EQ(ADice::overlaySets[die->GetColour()], die->pOverlay->frames)
+                    << when << ": die " << r << "," << c << " of colour " << die->GetColour();
+            }
+    };
+    const int rows[5] = {CellSixes, CellFives, CellFours, CellThrees, CellTwos};
+    for (int row = 0; row < 5; ++row)
+    {
+        // A second roll throws the row again in new colours.
+        RollAndLand();
+        RollAndLand();
+        expectOwnOverlays("rolled");
+        const int phase = game->phase;
+        ClickCell(rows[row]);
+        ASSERT_EQ(phase + 1, game->phase);
+        for (ADice* die : game->pDice[phase])
+            ASSERT_TRUE(RunUntil([&] { return !die->bMoving; }));
+    }
+    ASSERT_TRUE(game->IsLineHalf());
+    ASSERT_FALSE(game->pDice[2][0]->pOverlay->IsHidden()) << "the line half shows the overlays";
+    expectOwnOverlays("line half");
+
+    ADice* a = game->pDice[2][0];
+    ADice* b = game->pDice[2][1];
+    // Two dice of one colour would show no swap of colours.
+    for (int k = 0; k < 20 && a->GetColour() == b->GetColour(); ++k)
+        a->SetColourFace((a->GetColour() + 1) % ADice::Colours, a->GetDieFace());
+    const int colourA = a->GetColour(), colourB = b->GetColour();
+    Drag(DieX(2, 0), DieY(2, 0), DieX(2, 1), DieY(2, 1));
+    ASSERT_EQ(colourB, a->GetColour()) << "the drag swapped the dice";
+    ASSERT_EQ(colourA, b->GetColour());
+    expectOwnOverlays("swapped");
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    expectOwnOverlays("after the overlays played");
+}
+
 TEST_F(QuadrillePlay, DropsOnFixedDiceOrOtherRowsSwapNothing)
 {
     Begin("ABC");
