@@ -4,7 +4,7 @@ set -eu
 packages=(
   make cmake mingw-w64 g++-mingw-w64-i686 googletest
   wine wine32:i386 wine64 libasound2:i386 libasound2-plugins:i386
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
   libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
   python3 python3-cairo fonts-dejavu-core
 )

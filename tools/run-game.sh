@@ -2,7 +2,8 @@
 # `make run`: installs what is missing, builds the program with its asset
 # and data files, and starts it under Wine in the project's own prefix
 # (build/wineprefix) on the user's display, with sound through the user's
-# own audio (PulseAudio or ALSA, whichever Wine finds).
+# own audio (PulseAudio or ALSA, whichever Wine finds); desktop-check.sh
+# falls back to a window and to no sound where those cannot be had.
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -30,6 +31,7 @@ if [ ! -f "$exe" ]; then
   exit 1
 fi
 cd "$build/bin"
-# The user's own audio: no null device, and the user's display as it is.
+# The user's own audio and display as they are, unless the check finds
+# that the game could not start on them.
 unset KESTROVA_AUDIO KESTROVA_WINEPREFIX
-KESTROVA_BUILD_DIR=$build exec "$here/winenv" wine Kestrova.exe
+KESTROVA_BUILD_DIR=$build exec bash "$here/desktop-check.sh" "$build" "$here/winenv" wine Kestrova.exe
