@@ -13,10 +13,10 @@ import math
 import draw
 import make_data
 import music
-from draw import (CORAL, GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP,
+from draw import (GOLD, GOLD_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP,
                   TEAL_LIGHT, Picture, canvas, heading, inset, panel, paragraph, rounded, text)
-from preview import Preview, at, dialog, hotspot, label
-from scene_shared import DARK_CARD, chimes, initials_card
+from preview import Preview, at, hotspot, label
+from scene_shared import DARK_CARD, HINT_ROW, chimes, initials_card, options_page
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
 
@@ -485,31 +485,15 @@ def tether_help():
 
 # ---- options pages -----------------------------------------------------------------------
 
-def options_page(title, rings):
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, title, 30)
-    panel(ctx, 90, 70, 620, 360, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    # captions start 21 px right of their radios, on the radio's middle line
-    text(ctx, 250, 248, 'Play with', 16, TEAL, True, 'right')
-    text(ctx, 301, 248, 'rings (Snarl)', 14, NAVY)
-    text(ctx, 466, 248, 'chain (Tether)', 14, NAVY)
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    text(ctx, 301, 300, 'on and blinking', 14, NAVY)
-    text(ctx, 466, 300, 'on', 14, NAVY)
-    text(ctx, 645, 300, 'off', 14, NAVY)
+def game6_options(title, rings):
+    """Captions start 24 px right of their radios, on the radio's middle line."""
+    rows = [(248, 'Play with', ((301, 'rings (Snarl)'), (466, 'chain (Tether)'))), HINT_ROW]
+    notes = []
     if rings:
-        text(ctx, 250, 352, 'Ring tints', 16, TEAL, True, 'right')
-        text(ctx, 301, 352, 'shown', 14, NAVY)
-        text(ctx, 466, 352, 'hidden', 14, NAVY)
+        rows.append((352, 'Ring tints', ((301, 'shown'), (466, 'hidden'))))
     else:
-        paragraph(ctx, 290, 345, 'A new way to play starts again at level 1.', 380, 13, GREY_DARK)
-    text(ctx, 250, 405, 'Initials', 16, TEAL, True, 'right')
-    inset(ctx, 285, 386, 130, 27, 6)
-    return Picture(surface)
+        notes.append((290, 345, 'A new way to play starts again at level 1.', 380, 'left'))
+    return options_page(title, 360, rows, 405, notes)
 
 
 # ---- sounds and music ----------------------------------------------------------------------
@@ -544,7 +528,7 @@ def game_music():
 
 ENTRIES = [
     Entry(75, 'game 6 level solved', [wav('level solved', snd_solved)]),
-    Entry(85, 'Snarl options background', [surf('background', lambda: options_page('Snarl Options', True))]),
+    Entry(85, 'Snarl options background', [surf('background', lambda: game6_options('Snarl Options', True))]),
     Entry(86, 'Snarl help background', [surf('background', snarl_help)]),
     Entry(87, 'game 6 statistics', [
         surf('background', stats_background),
@@ -577,7 +561,7 @@ ENTRIES = [
     ]),
     Entry(96, 'game 6 solved mark', [tex('solved mark', lambda: solved_mark(MARK, MARK_ORIGIN))]),
     Entry(97, 'game 6 music', [mid('music', game_music)]),
-    Entry(98, 'Tether options background', [surf('background', lambda: options_page('Tether Options', False))]),
+    Entry(98, 'Tether options background', [surf('background', lambda: game6_options('Tether Options', False))]),
     Entry(99, 'Tether help background', [surf('background', tether_help)]),
     Entry(100, 'Tether table', [tex('background', tether_background)]),
     Entry(101, 'Tether level frame', [tex('level frame', level_frame)]),
