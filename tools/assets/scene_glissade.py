@@ -128,7 +128,7 @@ def game_background():
 
 def reserve_box():
     """Entry 113: hides the reserve dice; they slide out of its left side
-    onto the board. Opaque all over, with a dark window for the counter."""
+    onto the board. Opaque all over; the counter stands between its captions."""
     bx, by, w, h = BOX
     surface, ctx = canvas(w, h)
     # square corners: a clear pixel would let a waiting die show
@@ -138,13 +138,9 @@ def reserve_box():
     ctx.set_source(draw.vgradient(ctx, 0, h, (0x1f / 255, 0x5e / 255, 0x6b / 255), TEAL_DEEP))
     rounded(ctx, 2.5, 2.5, w - 5, h - 5, 6)
     ctx.fill()
-    wx, wy = COUNTER_AT[0] - bx, COUNTER_AT[1] - by
-    ctx.set_source_rgb(*NAVY)
-    rounded(ctx, wx - 17, wy - 13, 34, 26, 6)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*GOLD)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    # no window of its own for the counter: the counter is shown only once
+    # the dealt board has settled, and an empty frame would stand before Go
+    wy = COUNTER_AT[1] - by
     for s, cy in (('RESERVE', (wy - 13) / 2 + 2), ('REFILLS LEFT', (wy + 13 + h) / 2)):
         ctx.save()
         ctx.translate(w / 2 + 4, cy)

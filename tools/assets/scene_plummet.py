@@ -27,7 +27,7 @@ SEPARATOR_Y = 192
 WELL = (74, 338)       # each column's well, from y 192
 HOUSE = (70, 46)
 HOUSE_ORIGIN = (-35, -17)
-TRAY = (460, 52)
+TRAY = (460, 41)        # just covers the waiting dice (to y 574), off the frame line at y 580
 SEPARATOR = (4, 336)
 COMPACT = (40, 16)     # a compact strip: only 16 px of a die show above the next
 MESSAGE_Y = 91
@@ -147,7 +147,8 @@ def house():
 
 def tray():
     """The lid over the tray rows: each row's dice wait under it at y 554
-    and rise out of its top edge; the rows counter stands in the middle."""
+    and rise out of its top edge; the rows counter stands in the middle,
+    its caption right of it where the fourth column's waiting die would be."""
     w, h = TRAY
     surface, ctx = canvas(w, h)
     panel(ctx, 1, 1, w - 2, h - 2, fill=DARK_CARD, fill2=TEAL_DEEP, radius=10, line=2.5, shade=False)
@@ -156,17 +157,20 @@ def tray():
         ctx.set_source_rgb(*TEAL_DEEP)
         rounded(ctx, x - 21, 4, 42, 6, 3)
         ctx.fill()
+        if c == COLUMNS // 2:
+            continue
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.35))
         ctx.set_line_width(1.5)
-        rounded(ctx, x - 16, 14, 32, 30, 6)
+        rounded(ctx, x - 14, 10, 28, 22, 6)
         ctx.stroke()
         # a die waiting face down: its faces stay hidden until it rises
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.25))
-        rounded(ctx, x - 9, 20, 18, 18, 4)
+        rounded(ctx, x - 7, 14, 14, 14, 4)
         ctx.fill()
     cx = 399 - TRAY_AT[0]
-    inset(ctx, cx - 17, 5, 34, 29, 6)
-    text(ctx, cx, 46, 'rows left', 9, PARCHMENT, True, 'centre')
+    inset(ctx, cx - 17, 5, 34, 28, 6)
+    text(ctx, cx + 24, 17, 'rows', 10, PARCHMENT, True)
+    text(ctx, cx + 24, 29, 'left', 10, PARCHMENT, True)
     return Picture(surface)
 
 
@@ -268,17 +272,18 @@ def end_message(lines):
 def about_picture():
     """Shown in the game during the intro at (271, 118) and as the help's
     about page at (261, 77)."""
-    w, h = 258, 250
+    w, h = 258, 286
     surface, ctx = canvas(w, h)
     panel(ctx, 3, 3, w - 10, h - 10, radius=18, line=4)
     heading(ctx, (w - 4) / 2, 48, 'Plummet', 32, NAVY)
+    # the falling run starts 14 px below the title and ends clear of the text
     for i in range(6):
-        draw.die_shape(ctx, 54 + 30 * i, 68 + 7 * i, 26, 1, 6 - i, angle=0.08 * (i - 2.5))
-    y = paragraph(ctx, 24, 140, 'Six columns, six houses and a tray of dice.', w - 52, 13, NAVY,
+        draw.die_shape(ctx, 54 + 30 * i, 84 + 6 * i, 26, 1, 6 - i, angle=0.08 * (i - 2.5))
+    y = paragraph(ctx, 24, 158, 'Six columns, six houses and a tray of dice.', w - 52, 13, NAVY,
                   align='centre') + 3
     paragraph(ctx, 24, y, 'Lay runs from 6 down to 1 in one colour: each one flies off and '
               'scores.', w - 52, 13, NAVY, align='centre')
-    text(ctx, (w - 4) / 2, h - 20, 'Made for Kestrova by Morvane.', 12, TEAL, True, 'centre')
+    text(ctx, (w - 4) / 2, h - 32, 'Made for Kestrova by Morvane.', 12, TEAL, True, 'centre')
     return Picture(surface)
 
 
@@ -329,7 +334,7 @@ def help_background():
 
 
 def options_background():
-    return scene_shared.options_page('Plummet Options', 360, [
+    return scene_shared.options_page('Options', 360, [
         scene_shared.HINT_ROW, (353, 'Difficulty', ((301, 'two colours'), (466, 'three colours')))],
         403, [(150, 220, 'Two colours deal 48 dice with four tray rows and 800 a run; three colours '
                'deal 54 dice with five rows and 1000 a run. A new difficulty starts a new game.',

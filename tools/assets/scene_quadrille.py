@@ -45,7 +45,7 @@ SLOT_LINE = 198                    # parts the throwing slot from the scored row
 ROLL = (254, 34)
 ROLL_AT = (273, 88)
 BUTTON_DROP = 14                   # the bottom buttons hang below their y, clear of the subtotals
-HINT_H = 58
+HINT_H = 54                        # the card ends above the ladders' tops
 TOP_AT = (269, 89)
 SECOND_HALF = (330, 130)
 SECOND_HALF_ORIGIN = (-6, 18)
@@ -79,7 +79,7 @@ def ladder(ctx, x, steps, caption):
     """Rungs on a line at x; the marker of 42[2] stands on the line."""
     ctx.set_source_rgba(*draw.rgba(GOLD, 0.5))
     ctx.set_line_width(2)
-    ctx.move_to(x, RUNGS[-1] - 8)
+    ctx.move_to(x, RUNGS[-1] - 3)        # clear of the hint card above
     ctx.line_to(x, RUNGS[0] + 8)
     ctx.stroke()
     for (mult, over), y in zip(steps, RUNGS):
@@ -88,7 +88,9 @@ def ladder(ctx, x, steps, caption):
         ctx.fill()
         text(ctx, x + 14, y + 5, mult, 13, GOLD, True)
         text(ctx, x + 44, y + 5, 'over %d' % over, 11, PARCHMENT)
-    text(ctx, x, 580, caption, 11, TEAL_LIGHT, align='centre')
+    # beside the middle rung, right of its caption and of the marker's band,
+    # clear of the frame line below
+    text(ctx, x + 112, RUNGS[2] + 4, caption, 11, TEAL_LIGHT)
 
 
 def board_path(ctx, inset_by=0.0):
@@ -604,7 +606,7 @@ def page_scoring():
 
 
 def options_background():
-    return options_page('Quadrille Options', 360, [
+    return options_page('Options', 360, [
         HINT_ROW, (352, 'Line markers', ((301, 'on'), (466, 'off')))], 405, [
         (160, 226, 'Hints tell what to do next. Line markers frame the dice of the line chosen in '
          'the second half.', 480, 'centre')])

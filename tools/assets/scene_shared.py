@@ -52,12 +52,13 @@ def dialog(title, body):
 
 def bottom_buttons(drop):
     """Options, New (disabled at times), Stats, Help and Exit, hung drop px
-    below their y. Options stands at x -12: its picture starts 15 px right
-    of it, so the button begins inside the window."""
+    below their y. Options stands at x -12: its picture starts 31 px right
+    of it, a frame line's margin inside the frame line at x 9, and ends
+    6 px before New at x 97."""
     def hung(pictures, dx=0):
         return [Picture(p.surface, (p.origin[0] + dx, p.origin[1] + drop)) for p in pictures]
     return [
-        arr('Options button', 2, lambda: hung(draw.button_set('Options', 82, 32, size=15), 15)),
+        arr('Options button', 2, lambda: hung(draw.button_set('Options', 72, 32, size=15), 31)),
         arr('New button', 3, lambda: hung(draw.button_set('New', 82, 32, 3, size=15))),
         arr('Stats button', 2, lambda: hung(draw.button_set('Stats', 68, 32, size=15))),
         arr('Help button', 2, lambda: hung(draw.button_set('Help', 68, 32, size=15))),
@@ -88,14 +89,16 @@ def stats_background(counters=FINISHED_COUNTERS):
     draw.inset(ctx, 283, 20, 132, 28, 6)
     # the numbers are painted yellow, so they stand on dark cards
     for x0, title in ((100, 'Top ten'), (429, 'Last ten')):
-        panel(ctx, x0, 56, 272, 244, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
-        text(ctx, x0 + 136, 71, title, 15, GOLD, True, 'centre')
+        # the title clear of the rim above and of the first line's digits below (ink from y 80)
+        panel(ctx, x0, 54, 272, 246, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
+        text(ctx, x0 + 136, 72, title, 14, GOLD, True, 'centre')
         for i in range(10):
             text(ctx, x0 + 48, 86 + 22 * i + 5, '%d.' % (i + 1), 13, draw.TEAL_LIGHT, align='right')
+    # the means end 8 px left of x 220 and 549; their captions follow them
     draw.inset(ctx, 100, 316, 272, 32, 8)
     draw.inset(ctx, 429, 316, 272, 32, 8)
-    text(ctx, 140, 338, 'mean', 15, PARCHMENT, True, 'right')
-    text(ctx, 469, 338, 'mean', 15, PARCHMENT, True, 'right')
+    text(ctx, 226, 338, 'mean', 15, PARCHMENT, True)
+    text(ctx, 555, 338, 'mean', 15, PARCHMENT, True)
     panel(ctx, 250, 364, 372, 88, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
     for x, y, caption in counters:
         text(ctx, x, y, caption, 15, PARCHMENT, True, 'right')
@@ -197,7 +200,7 @@ def options_page(title, card_height, rows, initials_y, notes=()):
 def hints_options_page():
     """Shared by Nonesuch, Crevasse and Glissade: nothing on it names a game.
     OK and Cancel stand below the card at x 275-280 and 405-410."""
-    return options_page('Game Options', 320, [HINT_ROW], 357,
+    return options_page('Options', 320, [HINT_ROW], 357,
                         [(160, 226, 'Hints tell what to do next.', 480, 'centre')])
 
 
