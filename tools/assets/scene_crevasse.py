@@ -9,8 +9,7 @@ import music
 from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
-from scene_shared import (DARK_CARD, WON_COUNTERS, bottom_buttons, chimes, fanfare, snd_sad,
-                          stats_background)
+from scene_shared import DARK_CARD, bottom_buttons, chimes, fanfare, snd_sad
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
 
@@ -61,8 +60,6 @@ UNDO = (60, 26)
 UNDO_ORIGIN = (34, 14)
 COLUMN_BUTTON = (32, 16)
 GO_AT = (338, 242)
-GO = (124, 34)
-GO_ORIGIN = (0, 18)                # below the initials card
 HINT_AT = [(273, 101), (271, 101)]
 MSG_AT = (273, 102)
 HINT_SIZE = (254, 50)
@@ -215,11 +212,6 @@ def game_background():
 
 # ---- buttons -------------------------------------------------------------------
 
-def go_button():
-    """Crevasse's Go and Snarl's Start: the player starts the first game."""
-    return [Picture(p.surface, GO_ORIGIN) for p in draw.button_set('Start', *GO, style='gold', size=18)]
-
-
 def undo_button():
     return [Picture(p.surface, UNDO_ORIGIN) for p in draw.button_set('Undo', *UNDO, 3, size=13)]
 
@@ -364,28 +356,6 @@ def help_background():
     return Picture(surface)
 
 
-def options_background():
-    """The options page of Nonesuch, Crevasse and Glissade: volumes, hints
-    and initials."""
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, 'Options', 30)
-    panel(ctx, 90, 70, 620, 360, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    paragraph(ctx, 160, 232, 'Hints tell what to do next; blinking ones catch the eye.',
-              480, 13, GREY_DARK, align='centre')
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    for x, cap in ((301, 'on and blinking'), (466, 'on'), (645, 'off')):
-        text(ctx, x, 300, cap, 14, NAVY)
-    text(ctx, 250, 357, 'Initials', 16, TEAL, True, 'right')
-    inset(ctx, 285, 338, 130, 27, 6)
-    paragraph(ctx, 160, 400, 'OK keeps the changes, Cancel leaves everything as it was.',
-              480, 13, GREY_DARK, align='centre')
-    return Picture(surface)
-
-
 # ---- sounds and music ---------------------------------------------------------------
 
 def snd_jingle():
@@ -452,7 +422,6 @@ ENTRIES = [
     ] + [tex('M%d end message' % (2 + i), end_message(lines)) for i, lines in enumerate(END_MESSAGES[:5])]),
     Entry(83, 'Crevasse Undo button', [arr('Undo button', 3, undo_button)]),
     Entry(84, 'Crevasse music', [mid('music', game_music)]),
-    Entry(93, 'Go and Start button', [arr('Go button', 2, go_button)]),
 ]
 
 

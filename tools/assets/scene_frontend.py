@@ -297,9 +297,7 @@ def menu_music():
                          swing=0.12, counter='marimba')
 
 
-BIG_BUTTON = (108, 36)
 MENU_BUTTON = (92, 36)
-OPTION_BUTTON = (110, 36)
 
 ENTRIES = [
     Entry(0, 'front-end options background', [
@@ -307,10 +305,6 @@ ENTRIES = [
     ]),
     Entry(1, 'front-end help page', [
         surf('help page', help_page),
-    ]),
-    Entry(2, 'help buttons (About, Return)', [
-        arr('About button', 2, lambda: draw.button_set('About', *BIG_BUTTON)),
-        arr('Return button', 2, lambda: draw.button_set('Return', *BIG_BUTTON)),
     ]),
     Entry(3, 'main menu', [
         tex('background', menu_background),
@@ -328,12 +322,6 @@ ENTRIES = [
     ]),
     Entry(7, 'main-menu music', [
         mid('menu music', menu_music),
-    ]),
-    Entry(9, 'options controls', [
-        arr('OK button', 2, lambda: draw.button_set('OK', *OPTION_BUTTON, style='gold')),
-        arr('Cancel button', 2, lambda: draw.button_set('Cancel', *OPTION_BUTTON)),
-        arr('radio button', 2, lambda: [draw.radio(0), draw.radio(1)]),
-        tex('slider thumb', draw.slider_thumb),
     ]),
 ]
 

@@ -4,17 +4,14 @@ sounds, help, options and music; and the entries it reads with other games
 (statistics and options backgrounds, triple and landing sounds), continued
 where a module before this one made them."""
 import functools
-import importlib
 import math
 import random
 
 import draw
 import music
-import table
 from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, hotspot, label
-from scene_shared import snd_knock, stats_background
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
 
@@ -131,7 +128,7 @@ def game_background():
 
 def reserve_box():
     """Entry 113: hides the reserve dice; they slide out of its left side
-    onto the board. Opaque all over, with a dark window for the counter."""
+    onto the board. Opaque all over; the counter stands between its captions."""
     bx, by, w, h = BOX
     surface, ctx = canvas(w, h)
     # square corners: a clear pixel would let a waiting die show
@@ -141,13 +138,9 @@ def reserve_box():
     ctx.set_source(draw.vgradient(ctx, 0, h, (0x1f / 255, 0x5e / 255, 0x6b / 255), TEAL_DEEP))
     rounded(ctx, 2.5, 2.5, w - 5, h - 5, 6)
     ctx.fill()
-    wx, wy = COUNTER_AT[0] - bx, COUNTER_AT[1] - by
-    ctx.set_source_rgb(*NAVY)
-    rounded(ctx, wx - 17, wy - 13, 34, 26, 6)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*GOLD)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
+    # no window of its own for the counter: the counter is shown only once
+    # the dealt board has settled, and an empty frame would stand before Go
+    wy = COUNTER_AT[1] - by
     for s, cy in (('RESERVE', (wy - 13) / 2 + 2), ('REFILLS LEFT', (wy + 13 + h) / 2)):
         ctx.save()
         ctx.translate(w / 2 + 4, cy)
@@ -354,59 +347,6 @@ def help_page():
     return Picture(surface)
 
 
-# ---- entries read with other games ----------------------------------------------------
-
-def statistics_background():
-    """The score-list page with counters for won games: its numbers stand
-    right-aligned at x 510 and the means at 220 and 549."""
-    pic = stats_background()
-    surface, ctx = canvas(W, H)
-    ctx.set_source_surface(pic.surface, 0, 0)
-    ctx.paint()
-    panel(ctx, 250, 364, 372, 88, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, shade=False)
-    for y, cap in ((391, 'games started'), (415, 'games won'), (439, 'average score')):
-        text(ctx, 418, y, cap, 15, PARCHMENT, True, 'right')
-    return Picture(surface)
-
-
-def options_background():
-    """Volumes, hints and initials; shared by the games whose options are
-    only those."""
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, 'Options', 30)
-    panel(ctx, 90, 70, 620, 350, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    paragraph(ctx, 160, 232, 'Hints tell what to do next; blinking ones catch the eye.',
-              480, 13, GREY_DARK, align='centre')
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    for x, cap in ((301, 'on and blinking'), (466, 'on'), (645, 'off')):
-        text(ctx, x, 300, cap, 14, NAVY)
-    text(ctx, 250, 357, 'Initials', 16, TEAL, True, 'right')
-    inset(ctx, 285, 338, 130, 27, 6)
-    return Picture(surface)
-
-
-def made_before(number):
-    """Items of an entry that the modules before this one make."""
-    names = table.SCENE_MODULES
-    earlier = names[:names.index(__name__)] if __name__ in names else names
-    return sum(len(e.items) for name in earlier for e in importlib.import_module(name).ENTRIES
-               if e.number == number)
-
-
-def shared(number, name, items):
-    """An entry other games read as well: continued past what an earlier
-    module made, or made whole when none has."""
-    done = made_before(number)
-    if done == 0:
-        return [Entry(number, name, items)]
-    rest = items[done:]
-    return [Entry(number, name, rest, continues=True)] if rest else []
-
-
 # ---- sounds and music -----------------------------------------------------------------
 
 def snd_shift():
@@ -424,14 +364,6 @@ def snd_no_shift():
     s.tone(0.0, 0.2, note(50), 0.5, 0.003, 0.06, 'tri', bend=-0.2)
     s.clack(0.0, 0.25, 700, 0.02)
     return s.wave(0.6)
-
-
-def snd_triple():
-    """Three bells, one for each die."""
-    s = Sound(1.0, 503)
-    for i, n in enumerate((72, 76, 79)):
-        s.tone(i * 0.09, 0.8 - i * 0.09, note(n), 0.3, 0.003, 0.2, 'bell')
-    return s.wave()
 
 
 def snd_triple_one_suit():
@@ -502,18 +434,14 @@ ENTRIES = [
         tex('%s end message' % tag, (lambda lines=lines: draw.message(lines, *MESSAGE, 'end', 13)))
         for tag, lines in zip(('E1', 'E2', 'E3', 'E0', 'E4', 'E5'), END_MESSAGES)]),
     Entry(30, 'Glissade shift sounds', [wav('shift', snd_shift), wav('no shift', snd_no_shift)]),
-] + shared(48, 'statistics of Plummet, Crevasse and Glissade', [
-    surf('background', statistics_background),
-]) + shared(52, 'run and triple sounds', [
-    wav('run completed, triple found', snd_triple),
-    wav('triple of one colour found', snd_triple_one_suit),
-]) + shared(60, 'margin and landing sounds', [
-    wav('margin, landing', snd_knock),
-    wav('blocker landing', snd_blocker_landing),
-    wav('removal', snd_removal),
-]) + shared(63, 'options of Nonesuch, Crevasse and Glissade', [
-    surf('background', options_background),
-])
+    # after the run and margin sounds, which Glissade plays as its triple and landing
+    Entry(52, 'run and triple sounds', [wav('triple of one colour found', snd_triple_one_suit)],
+          continues=True),
+    Entry(60, 'margin and landing sounds', [
+        wav('blocker landing', snd_blocker_landing),
+        wav('removal', snd_removal),
+    ], continues=True),
+]
 
 
 # ---- previews: the pictures where the scene's actors stand, far to near ------------------

@@ -9,7 +9,7 @@ import cairo
 
 import draw
 import music
-from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
 from scene_quadrille import ghost_faces, top_frame
@@ -393,26 +393,6 @@ def help_background():
     return Picture(surface)
 
 
-def options_background():
-    """Shared by Nonesuch, Crevasse and Glissade: nothing on it names a game.
-    OK and Cancel stand below the card at x 275-280 and 405-410."""
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, 'Game Options', 30)
-    panel(ctx, 90, 70, 620, 320, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    paragraph(ctx, 160, 226, 'Hints tell what to do next.', 480, 13, GREY_DARK, align='centre')
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    text(ctx, 301, 300, 'on and blinking', 14, NAVY)
-    text(ctx, 466, 300, 'on', 14, NAVY)
-    text(ctx, 645, 300, 'off', 14, NAVY)
-    text(ctx, 250, 357, 'Initials', 16, TEAL, True, 'right')
-    draw.inset(ctx, 285, 338, 130, 27, 6)
-    return Picture(surface)
-
-
 # ---- sounds and music -----------------------------------------------------------------
 
 def about_sound():
@@ -470,7 +450,6 @@ ENTRIES = [
         arr('ghost faces, colour %d' % c, 6, (lambda c=c: ghost_faces(c))) for c in range(5)
     ] + [arr('ghost shadow', 5, ghost_shadows)]),
     Entry(46, 'Nonesuch cell frames', [arr('cell frames', 1, lambda: [cell_plate()])]),
-    Entry(63, 'options of Nonesuch, Crevasse and Glissade', [surf('background', options_background)]),
     Entry(64, 'Nonesuch help', [
         surf('background', help_background),
         arr('About button', 2, lambda: draw.button_set('About', *HELP_BUTTON)),

@@ -8,7 +8,7 @@ import cairo
 import draw
 import music
 import scene_shared
-from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
+from draw import (GOLD, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
 from sound import Sound, note
@@ -27,7 +27,7 @@ SEPARATOR_Y = 192
 WELL = (74, 338)       # each column's well, from y 192
 HOUSE = (70, 46)
 HOUSE_ORIGIN = (-35, -17)
-TRAY = (460, 52)
+TRAY = (460, 41)        # just covers the waiting dice (to y 574), off the frame line at y 580
 SEPARATOR = (4, 336)
 COMPACT = (40, 16)     # a compact strip: only 16 px of a die show above the next
 MESSAGE_Y = 91
@@ -147,7 +147,8 @@ def house():
 
 def tray():
     """The lid over the tray rows: each row's dice wait under it at y 554
-    and rise out of its top edge; the rows counter stands in the middle."""
+    and rise out of its top edge; the rows counter stands in the middle,
+    its caption right of it where the fourth column's waiting die would be."""
     w, h = TRAY
     surface, ctx = canvas(w, h)
     panel(ctx, 1, 1, w - 2, h - 2, fill=DARK_CARD, fill2=TEAL_DEEP, radius=10, line=2.5, shade=False)
@@ -156,17 +157,20 @@ def tray():
         ctx.set_source_rgb(*TEAL_DEEP)
         rounded(ctx, x - 21, 4, 42, 6, 3)
         ctx.fill()
+        if c == COLUMNS // 2:
+            continue
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.35))
         ctx.set_line_width(1.5)
-        rounded(ctx, x - 16, 14, 32, 30, 6)
+        rounded(ctx, x - 14, 10, 28, 22, 6)
         ctx.stroke()
         # a die waiting face down: its faces stay hidden until it rises
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.25))
-        rounded(ctx, x - 9, 20, 18, 18, 4)
+        rounded(ctx, x - 7, 14, 14, 14, 4)
         ctx.fill()
     cx = 399 - TRAY_AT[0]
-    inset(ctx, cx - 17, 5, 34, 29, 6)
-    text(ctx, cx, 46, 'rows left', 9, PARCHMENT, True, 'centre')
+    inset(ctx, cx - 17, 5, 34, 28, 6)
+    text(ctx, cx + 24, 17, 'rows', 10, PARCHMENT, True)
+    text(ctx, cx + 24, 29, 'left', 10, PARCHMENT, True)
     return Picture(surface)
 
 
@@ -268,48 +272,22 @@ def end_message(lines):
 def about_picture():
     """Shown in the game during the intro at (271, 118) and as the help's
     about page at (261, 77)."""
-    w, h = 258, 250
+    w, h = 258, 286
     surface, ctx = canvas(w, h)
     panel(ctx, 3, 3, w - 10, h - 10, radius=18, line=4)
     heading(ctx, (w - 4) / 2, 48, 'Plummet', 32, NAVY)
+    # the falling run starts 14 px below the title and ends clear of the text
     for i in range(6):
-        draw.die_shape(ctx, 54 + 30 * i, 68 + 7 * i, 26, 1, 6 - i, angle=0.08 * (i - 2.5))
-    y = paragraph(ctx, 24, 140, 'Six columns, six houses and a tray of dice.', w - 52, 13, NAVY,
+        draw.die_shape(ctx, 54 + 30 * i, 84 + 6 * i, 26, 1, 6 - i, angle=0.08 * (i - 2.5))
+    y = paragraph(ctx, 24, 158, 'Six columns, six houses and a tray of dice.', w - 52, 13, NAVY,
                   align='centre') + 3
     paragraph(ctx, 24, y, 'Lay runs from 6 down to 1 in one colour: each one flies off and '
               'scores.', w - 52, 13, NAVY, align='centre')
-    text(ctx, (w - 4) / 2, h - 20, 'Made for Kestrova by Morvane.', 12, TEAL, True, 'centre')
-    return Picture(surface)
-
-
-def title_card():
-    w, h = 256, 62
-    surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 8, h - 8, radius=14)
-    heading(ctx, (w - 6) / 2, 40, 'Plummet', 30, NAVY)
+    text(ctx, (w - 4) / 2, h - 32, 'Made for Kestrova by Morvane.', 12, TEAL, True, 'centre')
     return Picture(surface)
 
 
 # ---- statistics, help and options ----------------------------------------------------
-
-def stats_background():
-    """The statistics page of entry 10 with its counters at x 510, right
-    aligned: games started, games won, average. Crevasse and Glissade show
-    it too, so it names no game."""
-    surface, ctx = canvas(W, H)
-    ctx.set_source_surface(scene_shared.stats_background().surface, 0, 0)
-    ctx.paint()
-    ctx.save()
-    ctx.rectangle(244, 358, 390, 104)
-    ctx.clip()
-    draw.table_background(ctx, W, H)
-    ctx.restore()
-    panel(ctx, 262, 364, 268, 88, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12)
-    # the labels' numbers end 8 px left of x 510
-    for y, cap in ((386, 'games started'), (410, 'games won'), (434, 'average score')):
-        text(ctx, 418, y + 5, cap, 15, PARCHMENT, True, 'right')
-    return Picture(surface)
-
 
 HELP_TEXT = [
     [
@@ -356,26 +334,11 @@ def help_background():
 
 
 def options_background():
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, 'Plummet Options', 30)
-    panel(ctx, 90, 70, 620, 360, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    paragraph(ctx, 150, 220, 'Two colours deal 48 dice with four tray rows and 800 a run; three '
-              'colours deal 54 dice with five rows and 1000 a run. A new difficulty starts a '
-              'new game.', 500, 13, GREY_DARK, align='centre')
-    # captions start 21 px right of their radios, inside their hotspots
-    rows = ((300, 'Hints', ((301, 'on and blinking'), (466, 'on'), (645, 'off'))),
-            (353, 'Difficulty', ((301, 'two colours'), (466, 'three colours'))))
-    for y, cap, choices in rows:
-        text(ctx, 250, y, cap, 16, TEAL, True, 'right')
-        for x, s in choices:
-            text(ctx, x, y, s, 14, NAVY)
-    text(ctx, 250, 403, 'Initials', 16, TEAL, True, 'right')
-    inset(ctx, 285, 384, 130, 27, 6)
-    return Picture(surface)
+    return scene_shared.options_page('Options', 360, [
+        scene_shared.HINT_ROW, (353, 'Difficulty', ((301, 'two colours'), (466, 'three colours')))],
+        403, [(150, 220, 'Two colours deal 48 dice with four tray rows and 800 a run; three colours '
+               'deal 54 dice with five rows and 1000 a run. A new difficulty starts a new game.',
+               500, 'centre')])
 
 
 # ---- sounds and music -----------------------------------------------------------------
@@ -390,24 +353,6 @@ def jingle():
     return s.wave()
 
 
-def snd_run():
-    """A run completed: six steps climbing, one per die, and a bright chord."""
-    s = Sound(1.3, 552)
-    for i, n in enumerate((67, 69, 71, 72, 74, 76)):
-        s.tone(i * 0.07, 0.25, note(n), 0.22, 0.002, 0.07, 'bell')
-    s.noise(0.0, 0.45, 0.08, 0.15, 0.85)
-    s.chord(0.44, 0.85, (72, 76, 79, 84), 0.18, 0.3, 'bell', spread=0.012)
-    return s.wave()
-
-
-def snd_margin():
-    """A die settling in the margin: a soft knock with a small ring."""
-    s = Sound(0.25, 553)
-    s.clack(0.0, 0.45, 1500, 0.01)
-    s.tone(0.005, 0.2, note(91), 0.12, 0.002, 0.05, 'bell')
-    return s.wave(0.6)
-
-
 def game_music():
     bars = [(0, 'maj7'), (5, 'maj7'), (9, 'min7'), (7, 'sus4'),
             (0, 'add9'), (4, 'min7'), (5, 'maj7'), (7, 'dom7'),
@@ -420,15 +365,13 @@ def game_music():
 
 ENTRIES = [
     Entry(47, 'Plummet options background', [surf('background', options_background)]),
-    Entry(48, 'statistics of Plummet, Crevasse and Glissade', [surf('background', stats_background)]),
     Entry(49, 'Plummet help background', [surf('background', help_background)]),
     Entry(50, 'Plummet table', [tex('background', game_background)]),
     Entry(51, 'Plummet about jingle', [wav('about jingle', jingle)]),
-    Entry(52, 'run and triple sounds', [wav('run completed', snd_run)]),
     Entry(53, 'Plummet buttons', buttons()),
     Entry(54, 'Plummet about', [
         tex('about picture', about_picture),
-        tex('title card, not shown', title_card),
+        tex('title card, not shown', lambda: scene_shared.name_card('Plummet')),
     ]),
     Entry(55, 'Plummet hints and end messages',
           [tex(name, hint(lines)) for name, lines in HINTS]
@@ -439,7 +382,6 @@ ENTRIES = [
         tex('tray', tray),
     ]),
     Entry(59, 'Plummet music', [mid('music', game_music)]),
-    Entry(60, 'margin and landing sounds', [wav('margin', snd_margin)]),
     Entry(61, 'Plummet compact faces', [
         arr('compact faces, colour %d' % c, 6, (lambda c=c: [compact_face(c, f) for f in range(1, 7)]))
         for c in range(4)]),

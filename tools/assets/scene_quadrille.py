@@ -10,7 +10,8 @@ import music
 from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
-from scene_shared import bottom_buttons, general_font, initials_card, snd_undo
+from scene_shared import (HINT_ROW, bottom_buttons, general_font, initials_card, name_card,
+                          options_controls, options_page, snd_undo)
 from sound import Sound, note
 from table import Entry, arr, font, mid, surf, tex, wav
 
@@ -44,7 +45,7 @@ SLOT_LINE = 198                    # parts the throwing slot from the scored row
 ROLL = (254, 34)
 ROLL_AT = (273, 88)
 BUTTON_DROP = 14                   # the bottom buttons hang below their y, clear of the subtotals
-HINT_H = 58
+HINT_H = 54                        # the card ends above the ladders' tops
 TOP_AT = (269, 89)
 SECOND_HALF = (330, 130)
 SECOND_HALF_ORIGIN = (-6, 18)
@@ -78,7 +79,7 @@ def ladder(ctx, x, steps, caption):
     """Rungs on a line at x; the marker of 42[2] stands on the line."""
     ctx.set_source_rgba(*draw.rgba(GOLD, 0.5))
     ctx.set_line_width(2)
-    ctx.move_to(x, RUNGS[-1] - 8)
+    ctx.move_to(x, RUNGS[-1] - 3)        # clear of the hint card above
     ctx.line_to(x, RUNGS[0] + 8)
     ctx.stroke()
     for (mult, over), y in zip(steps, RUNGS):
@@ -87,7 +88,9 @@ def ladder(ctx, x, steps, caption):
         ctx.fill()
         text(ctx, x + 14, y + 5, mult, 13, GOLD, True)
         text(ctx, x + 44, y + 5, 'over %d' % over, 11, PARCHMENT)
-    text(ctx, x, 580, caption, 11, TEAL_LIGHT, align='centre')
+    # beside the middle rung, right of its caption and of the marker's band,
+    # clear of the frame line below
+    text(ctx, x + 112, RUNGS[2] + 4, caption, 11, TEAL_LIGHT)
 
 
 def board_path(ctx, inset_by=0.0):
@@ -297,14 +300,6 @@ def second_half_help():
               'where they are.', w - 34, 12, NAVY)
     text(ctx, (w - 6) / 2, h - 14, 'Click here to close.', 11, TEAL, True, 'centre')
     return Picture(surface, SECOND_HALF_ORIGIN)
-
-
-def quadrille_title():
-    w, h = 256, 62
-    surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 8, h - 8, radius=14)
-    heading(ctx, (w - 6) / 2, 40, 'Quadrille', 30, NAVY)
-    return Picture(surface)
 
 
 def about_card(w, h, name, lines, closes=True):
@@ -611,25 +606,10 @@ def page_scoring():
 
 
 def options_background():
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, 'Quadrille Options', 30)
-    panel(ctx, 90, 70, 620, 360, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    paragraph(ctx, 160, 226, 'Hints tell what to do next. Line markers frame the dice of the '
-              'line chosen in the second half.', 480, 13, GREY_DARK, align='centre')
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    text(ctx, 301, 300, 'on and blinking', 14, NAVY)
-    text(ctx, 466, 300, 'on', 14, NAVY)
-    text(ctx, 645, 300, 'off', 14, NAVY)
-    text(ctx, 250, 352, 'Line markers', 16, TEAL, True, 'right')
-    text(ctx, 301, 352, 'on', 14, NAVY)
-    text(ctx, 466, 352, 'off', 14, NAVY)
-    text(ctx, 250, 405, 'Initials', 16, TEAL, True, 'right')
-    draw.inset(ctx, 285, 386, 130, 27, 6)
-    return Picture(surface)
+    return options_page('Options', 360, [
+        HINT_ROW, (352, 'Line markers', ((301, 'on'), (466, 'off')))], 405, [
+        (160, 226, 'Hints tell what to do next. Line markers frame the dice of the line chosen in '
+         'the second half.', 480, 'centre')])
 
 
 # ---- sounds and music ---------------------------------------------------------------
@@ -655,11 +635,7 @@ def game_music():
 ENTRIES = [
     Entry(8, 'Quadrille options', [
         surf('background', options_background),
-        arr('OK button', 2, lambda: draw.button_set('OK', 110, 36, style='gold')),
-        arr('Cancel button', 2, lambda: draw.button_set('Cancel', 110, 36)),
-        arr('radio button', 2, lambda: [draw.radio(0), draw.radio(1)]),
-        tex('slider thumb', draw.slider_thumb),
-    ]),
+    ] + options_controls()),
     Entry(12, 'Quadrille help background', [surf('background', help_background)]),
     Entry(13, 'Quadrille help pages', [
         arr('page A button', 2, lambda: draw.button_set('Playing', 104, 34)),
@@ -680,7 +656,7 @@ ENTRIES = [
         arr('marker 49', 2, lambda: [arrow('down-right', s, 56) for s in (0, 1)]),
         arr('marker 55', 2, lambda: [arrow('down-left', s, 64, ax=52) for s in (0, 1)]),
         tex('about picture', game_about),
-        tex('title picture', quadrille_title),
+        tex('title picture', lambda: name_card('Quadrille')),
         tex('initials-box background', initials_card),
     ] + [tex('H%d hint' % i, (lambda h=h: hint_picture(*h))) for i, h in enumerate(HINTS)]
       + [tex('H%d end message' % (8 + i), (lambda lines=lines: end_picture(lines)))

@@ -1,15 +1,22 @@
-"""Entries that several games read: dialogs and their buttons, statistics
-controls, the bitmap fonts, dice, markers and the common sounds."""
+"""Entries that several games read: help and options controls, dialogs and
+their buttons, statistics pages and controls, the options page, the bitmap
+fonts, dice, markers, the Start button and the common sounds."""
 import functools
 
 import draw
-from draw import GOLD, IVORY, NAVY, PARCHMENT, Picture, canvas, heading, panel, text
+from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, Picture, canvas, heading,
+                  panel, paragraph, text)
 from sound import Sound, note
 from preview import Preview, at, dialog as dialog_at, hotspot, label
 from table import Entry, arr, font, surf, tex, wav
 
+W, H = 800, 600
 DIALOG_BUTTON = (96, 34)
 DARK_CARD = (0x17 / 255, 0x3c / 255, 0x47 / 255)
+HELP_BUTTON = (108, 36)
+OPTION_BUTTON = (110, 36)
+GO = (124, 34)
+GO_ORIGIN = (0, 18)                # below the initials card
 
 
 @functools.lru_cache(maxsize=None)
@@ -45,12 +52,13 @@ def dialog(title, body):
 
 def bottom_buttons(drop):
     """Options, New (disabled at times), Stats, Help and Exit, hung drop px
-    below their y. Options stands at x -12: its picture starts 15 px right
-    of it, so the button begins inside the window."""
+    below their y. Options stands at x -12: its picture starts 31 px right
+    of it, a frame line's margin inside the frame line at x 9, and ends
+    6 px before New at x 97."""
     def hung(pictures, dx=0):
         return [Picture(p.surface, (p.origin[0] + dx, p.origin[1] + drop)) for p in pictures]
     return [
-        arr('Options button', 2, lambda: hung(draw.button_set('Options', 82, 32, size=15), 15)),
+        arr('Options button', 2, lambda: hung(draw.button_set('Options', 72, 32, size=15), 31)),
         arr('New button', 3, lambda: hung(draw.button_set('New', 82, 32, 3, size=15))),
         arr('Stats button', 2, lambda: hung(draw.button_set('Stats', 68, 32, size=15))),
         arr('Help button', 2, lambda: hung(draw.button_set('Help', 68, 32, size=15))),
@@ -64,11 +72,9 @@ STATS_BUTTON = (100, 36)
 
 
 # The captions of the three counters: where each ends (right aligned) and
-# its text. Entry 10's numbers start right of their caption, entry 48's
-# (Plummet, Crevasse, Glissade) end at x 502, the captions ending before.
+# its text. Entry 10's numbers start right of their caption.
 FINISHED_COUNTERS = ((444, 391, 'games started'), (525, 415, 'games finished'),
                      (525, 439, 'average score'))
-WON_COUNTERS = ((424, 391, 'games started'), (424, 415, 'games won'), (424, 439, 'average score'))
 
 
 def stats_background(counters=FINISHED_COUNTERS):
@@ -83,19 +89,41 @@ def stats_background(counters=FINISHED_COUNTERS):
     draw.inset(ctx, 283, 20, 132, 28, 6)
     # the numbers are painted yellow, so they stand on dark cards
     for x0, title in ((100, 'Top ten'), (429, 'Last ten')):
-        panel(ctx, x0, 56, 272, 244, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
-        text(ctx, x0 + 136, 71, title, 15, GOLD, True, 'centre')
+        # the title clear of the rim above and of the first line's digits below (ink from y 80)
+        panel(ctx, x0, 54, 272, 246, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
+        text(ctx, x0 + 136, 72, title, 14, GOLD, True, 'centre')
         for i in range(10):
             text(ctx, x0 + 48, 86 + 22 * i + 5, '%d.' % (i + 1), 13, draw.TEAL_LIGHT, align='right')
+    # the means end 8 px left of x 220 and 549; their captions follow them
     draw.inset(ctx, 100, 316, 272, 32, 8)
     draw.inset(ctx, 429, 316, 272, 32, 8)
-    text(ctx, 140, 338, 'mean', 15, PARCHMENT, True, 'right')
-    text(ctx, 469, 338, 'mean', 15, PARCHMENT, True, 'right')
+    text(ctx, 226, 338, 'mean', 15, PARCHMENT, True)
+    text(ctx, 555, 338, 'mean', 15, PARCHMENT, True)
     panel(ctx, 250, 364, 372, 88, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
     for x, y, caption in counters:
         text(ctx, x, y, caption, 15, PARCHMENT, True, 'right')
     text(ctx, 228, 503, 'this player', 16, IVORY, True)
     text(ctx, 228, 535, 'all players', 16, IVORY, True)
+    return Picture(surface)
+
+
+@functools.lru_cache(maxsize=None)
+def won_stats_background():
+    """The statistics page of entry 10 with its counters at x 510, right
+    aligned: games started, games won, average. Plummet, Crevasse and
+    Glissade show it, so it names no game."""
+    surface, ctx = canvas(W, H)
+    ctx.set_source_surface(stats_background().surface, 0, 0)
+    ctx.paint()
+    ctx.save()
+    ctx.rectangle(244, 358, 390, 104)
+    ctx.clip()
+    draw.table_background(ctx, W, H)
+    ctx.restore()
+    panel(ctx, 262, 364, 268, 88, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12)
+    # the labels' numbers end 8 px left of x 510
+    for y, cap in ((386, 'games started'), (410, 'games won'), (434, 'average score')):
+        text(ctx, 418, y + 5, cap, 15, PARCHMENT, True, 'right')
     return Picture(surface)
 
 
@@ -119,6 +147,74 @@ def initials_card():
     panel(ctx, 2, 2, w - 7, h - 8, fill=DARK_CARD, fill2=draw.TEAL_DEEP, radius=12)
     text(ctx, (w - 5) / 2, 24, 'Your initials', 14, GOLD, True, 'centre')
     draw.inset(ctx, 66, 32, 124, 28, 6)
+    return Picture(surface)
+
+
+# ---- help and options controls, the options page ---------------------------------
+
+def help_buttons():
+    return [
+        arr('About button', 2, lambda: draw.button_set('About', *HELP_BUTTON)),
+        arr('Return button', 2, lambda: draw.button_set('Return', *HELP_BUTTON)),
+    ]
+
+
+def options_controls():
+    return [
+        arr('OK button', 2, lambda: draw.button_set('OK', *OPTION_BUTTON, style='gold')),
+        arr('Cancel button', 2, lambda: draw.button_set('Cancel', *OPTION_BUTTON)),
+        arr('radio button', 2, lambda: [draw.radio(0), draw.radio(1)]),
+        tex('slider thumb', draw.slider_thumb),
+    ]
+
+
+# The radios stand at x 277, 443 and 622; each caption starts 24 px right
+# of its radio, inside the radio's caption hotspot.
+HINT_CHOICES = ((301, 'on and blinking'), (466, 'on'), (645, 'off'))
+HINT_ROW = (300, 'Hints', HINT_CHOICES)
+
+
+def options_page(title, card_height, rows, initials_y, notes=()):
+    """A game's options page: the two volume sliders (thumbs at y 102 and
+    171), notes (x, y, text, width, align), rows of radio captions (y,
+    caption, ((x, choice), ...)) and the well of the initials box, whose
+    caption stands on baseline initials_y."""
+    surface, ctx = canvas(W, H)
+    draw.table_background(ctx, W, H)
+    heading(ctx, W / 2, 48, title, 30)
+    panel(ctx, 90, 70, 620, card_height, radius=16)
+    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
+        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
+        draw.slider_track(ctx, 300, 500, y)
+    for x, y, s, width, align in notes:
+        paragraph(ctx, x, y, s, width, 13, GREY_DARK, align=align)
+    for y, cap, choices in rows:
+        text(ctx, 250, y, cap, 16, TEAL, True, 'right')
+        for x, choice in choices:
+            text(ctx, x, y, choice, 14, NAVY)
+    text(ctx, 250, initials_y, 'Initials', 16, TEAL, True, 'right')
+    draw.inset(ctx, 285, initials_y - 19, 130, 27, 6)
+    return Picture(surface)
+
+
+def hints_options_page():
+    """Shared by Nonesuch, Crevasse and Glissade: nothing on it names a game.
+    OK and Cancel stand below the card at x 275-280 and 405-410."""
+    return options_page('Options', 320, [HINT_ROW], 357,
+                        [(160, 226, 'Hints tell what to do next.', 480, 'centre')])
+
+
+def go_button():
+    """Crevasse's Go and game 6's Start: the player starts the first game."""
+    return [Picture(p.surface, GO_ORIGIN) for p in draw.button_set('Start', *GO, style='gold', size=18)]
+
+
+def name_card(name):
+    """A game's name on a small card, shown above its board at the intro."""
+    w, h = 256, 62
+    surface, ctx = canvas(w, h)
+    panel(ctx, 2, 2, w - 8, h - 8, radius=14)
+    heading(ctx, (w - 6) / 2, 40, name, 30, NAVY)
     return Picture(surface)
 
 
@@ -188,6 +284,24 @@ def snd_error():
     s = Sound(0.34, 293)
     s.tone(0.0, 0.32, 110, 0.4, 0.003, None, 'square')
     s.tone(0.0, 0.32, 117, 0.3, 0.003, None, 'square')
+    return s.wave(0.6)
+
+
+def snd_run():
+    """A run completed: six steps climbing, one per die, and a bright chord."""
+    s = Sound(1.3, 552)
+    for i, n in enumerate((67, 69, 71, 72, 74, 76)):
+        s.tone(i * 0.07, 0.25, note(n), 0.22, 0.002, 0.07, 'bell')
+    s.noise(0.0, 0.45, 0.08, 0.15, 0.85)
+    s.chord(0.44, 0.85, (72, 76, 79, 84), 0.18, 0.3, 'bell', spread=0.012)
+    return s.wave()
+
+
+def snd_margin():
+    """A die settling in the margin: a soft knock with a small ring."""
+    s = Sound(0.25, 553)
+    s.clack(0.0, 0.45, 1500, 0.01)
+    s.tone(0.005, 0.2, note(91), 0.12, 0.002, 0.05, 'bell')
     return s.wave(0.6)
 
 
@@ -357,6 +471,8 @@ END_SOUNDS = [
 ]
 
 ENTRIES = [
+    Entry(2, 'help buttons (About, Return)', help_buttons()),
+    Entry(9, 'options controls', options_controls()),
     Entry(10, 'statistics of Quadrille and Nonesuch', [surf('background', stats_background)]
           + stats_controls()),
     Entry(11, 'statistics controls', stats_controls()),
@@ -414,9 +530,15 @@ ENTRIES = [
         wav('click', snd_click),
         wav('undo', snd_undo),
     ]),
+    Entry(48, 'statistics of Plummet, Crevasse and Glissade', [surf('background', won_stats_background)]),
+    # Plummet reads the first sound of 52 and 60, Glissade continues them
+    Entry(52, 'run and triple sounds', [wav('run completed', snd_run)]),
+    Entry(60, 'margin and landing sounds', [wav('margin', snd_margin)]),
     Entry(62, 'shared game-over picture', [
         tex('game over', game_over),
     ]),
+    Entry(63, 'options of Nonesuch, Crevasse and Glissade', [surf('background', hints_options_page)]),
+    Entry(93, 'Go and Start button', [arr('Go button', 2, go_button)]),
 ]
 
 

@@ -13,10 +13,10 @@ import math
 import draw
 import make_data
 import music
-from draw import (CORAL, GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP,
+from draw import (GOLD, GOLD_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP,
                   TEAL_LIGHT, Picture, canvas, heading, inset, panel, paragraph, rounded, text)
-from preview import Preview, at, dialog, hotspot, label
-from scene_shared import DARK_CARD, chimes, initials_card
+from preview import Preview, at, hotspot, label
+from scene_shared import DARK_CARD, HINT_ROW, chimes, initials_card, options_page
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
 
@@ -116,8 +116,10 @@ def diamond_board(ctx, x0, y0, markings):
 
 
 def number_plate(ctx, cx, cy, caption, w=96):
+    """The caption below the well, as in Tether, whose wells sit too near the
+    frame line for one above."""
     inset(ctx, cx - w / 2, cy - 14, w, 28, 8)
-    text(ctx, cx, cy - 19, caption, 11, PARCHMENT, True, 'centre')
+    text(ctx, cx, cy + 26, caption, 11, PARCHMENT, True, 'centre')
 
 
 def level_plate(ctx, nx, ny):
@@ -188,8 +190,7 @@ def tether_background():
     surface, ctx = canvas(W, H)
     draw.table_background(ctx, W, H)
     for (cx, cy), cap in ((TETHER_SCORE, 'score'), (TETHER_BEST, 'best')):
-        inset(ctx, cx - 48, cy - 14, 96, 28, 8)
-        text(ctx, cx, cy + 26, cap, 11, PARCHMENT, True, 'centre')
+        number_plate(ctx, cx, cy, cap)
     heading(ctx, 560, 46, 'Tether', 32)
     # the target display: the window's dice from its top-left cell
     x0, y0 = g['target_x0'], g['target_y0']
@@ -376,6 +377,13 @@ def stats_slot(n):
     return 94 + 144 * (n // 5), 130 + 40 * (n % 5)
 
 
+# The level tiles are drawn this far left of their marks' places, so that the
+# grid stands in the middle of the page; the marks carry the same shift.
+STATS_SHIFT = -26
+STATS_TILE = 120
+STATS_GRID = (36, 106, 728, 216)   # the card round the 25 tiles
+
+
 def stats_header(ctx):
     """The top line both variants share: the caption and the initials well."""
     text(ctx, 276, 41, 'Statistics of', 20, GOLD, True, 'right', shadow=(0, 0, 0, 0.5))
@@ -386,26 +394,27 @@ def stats_background():
     surface, ctx = canvas(W, H)
     draw.table_background(ctx, W, H)
     stats_header(ctx)
-    panel(ctx, 62, 106, 720, 216, fill=DARK_CARD, fill2=TEAL_DEEP, radius=14)
+    panel(ctx, *STATS_GRID, fill=DARK_CARD, fill2=TEAL_DEEP, radius=14)
     for n in range(25):
         x, y = stats_slot(n)
-        inset(ctx, x - 16, y - 16, 120, 32, 8)
+        x += STATS_SHIFT
+        inset(ctx, x - 16, y - 16, STATS_TILE, 32, 8)
         ctx.arc(x, y, 11, 0, 2 * math.pi)
         ctx.set_line_width(1.5)
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.6))
         ctx.stroke()
         text(ctx, x + 20, y + 5, 'level %d' % (n + 1), 14, PARCHMENT, True)
-    panel(ctx, 330, 372, 310, 70, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12)
-    # the counters end 8 px left of x 490, their captions follow
-    text(ctx, 498, 400, 'levels started', 15, PARCHMENT, True)
-    text(ctx, 498, 425, 'levels solved', 15, PARCHMENT, True)
+    # the counters end 8 px left of x 490, their captions stand before them
+    panel(ctx, 300, 372, 200, 70, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12)
+    text(ctx, 436, 400, 'levels started', 15, PARCHMENT, True, 'right')
+    text(ctx, 436, 425, 'levels solved', 15, PARCHMENT, True, 'right')
     text(ctx, 228, 503, 'this player', 16, IVORY, True)
     text(ctx, 228, 531, 'all players', 16, IVORY, True)
     return Picture(surface)
 
 
 def corner_picture():
-    """At (608, 72): the key to the marks."""
+    """At (608, 72): the key to the marks, its right end on the grid card's."""
     w, h = 170, 30
     surface, ctx = canvas(w, h)
     panel(ctx, 1, 1, w - 4, h - 4, fill=DARK_CARD, fill2=TEAL_DEEP, radius=9, line=1.5, shade=False)
@@ -413,7 +422,7 @@ def corner_picture():
     ctx.set_source_surface(mark.surface, 8, 4)
     ctx.paint()
     text(ctx, 36, 19, 'a level solved', 13, PARCHMENT, True)
-    return Picture(surface)
+    return Picture(surface, (STATS_GRID[0] + STATS_GRID[2] - (w - 3) - 608, 0))
 
 
 def title_surface(x, name):
@@ -485,31 +494,15 @@ def tether_help():
 
 # ---- options pages -----------------------------------------------------------------------
 
-def options_page(title, rings):
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    heading(ctx, W / 2, 48, title, 30)
-    panel(ctx, 90, 70, 620, 360, radius=16)
-    for y, cap in ((102, 'Sound effects'), (171, 'Music')):
-        text(ctx, 234, y + 6, cap, 16, TEAL, True, 'right')
-        draw.slider_track(ctx, 300, 500, y)
-    # captions start 21 px right of their radios, on the radio's middle line
-    text(ctx, 250, 248, 'Play with', 16, TEAL, True, 'right')
-    text(ctx, 301, 248, 'rings (Snarl)', 14, NAVY)
-    text(ctx, 466, 248, 'chain (Tether)', 14, NAVY)
-    text(ctx, 250, 300, 'Hints', 16, TEAL, True, 'right')
-    text(ctx, 301, 300, 'on and blinking', 14, NAVY)
-    text(ctx, 466, 300, 'on', 14, NAVY)
-    text(ctx, 645, 300, 'off', 14, NAVY)
+def game6_options(title, rings):
+    """Captions start 24 px right of their radios, on the radio's middle line."""
+    rows = [(248, 'Play with', ((301, 'rings (Snarl)'), (466, 'chain (Tether)'))), HINT_ROW]
+    notes = []
     if rings:
-        text(ctx, 250, 352, 'Ring tints', 16, TEAL, True, 'right')
-        text(ctx, 301, 352, 'shown', 14, NAVY)
-        text(ctx, 466, 352, 'hidden', 14, NAVY)
+        rows.append((352, 'Ring tints', ((301, 'shown'), (466, 'hidden'))))
     else:
-        paragraph(ctx, 290, 345, 'A new way to play starts again at level 1.', 380, 13, GREY_DARK)
-    text(ctx, 250, 405, 'Initials', 16, TEAL, True, 'right')
-    inset(ctx, 285, 386, 130, 27, 6)
-    return Picture(surface)
+        notes.append((290, 345, 'A new way to play starts again at level 1.', 380, 'left'))
+    return options_page(title, 360, rows, 405, notes)
 
 
 # ---- sounds and music ----------------------------------------------------------------------
@@ -544,11 +537,11 @@ def game_music():
 
 ENTRIES = [
     Entry(75, 'game 6 level solved', [wav('level solved', snd_solved)]),
-    Entry(85, 'Snarl options background', [surf('background', lambda: options_page('Snarl Options', True))]),
+    Entry(85, 'Snarl options background', [surf('background', lambda: game6_options('Options', True))]),
     Entry(86, 'Snarl help background', [surf('background', snarl_help)]),
     Entry(87, 'game 6 statistics', [
         surf('background', stats_background),
-        tex('solved mark', lambda: solved_mark(22)),
+        tex('solved mark', lambda: solved_mark(22, (STATS_SHIFT - 11, -11))),
         tex('corner picture', corner_picture),
         surf('Snarl title', lambda: title_surface(364, 'Snarl')),
     ]),
@@ -577,7 +570,7 @@ ENTRIES = [
     ]),
     Entry(96, 'game 6 solved mark', [tex('solved mark', lambda: solved_mark(MARK, MARK_ORIGIN))]),
     Entry(97, 'game 6 music', [mid('music', game_music)]),
-    Entry(98, 'Tether options background', [surf('background', lambda: options_page('Tether Options', False))]),
+    Entry(98, 'Tether options background', [surf('background', lambda: game6_options('Options', False))]),
     Entry(99, 'Tether help background', [surf('background', tether_help)]),
     Entry(100, 'Tether table', [tex('background', tether_background)]),
     Entry(101, 'Tether level frame', [tex('level frame', level_frame)]),

@@ -253,11 +253,15 @@ class GeneratedFile(unittest.TestCase):
         centred = [(31, k) for k in range(5)] + [(32, k) for k in range(5)] + [
             (34, 0), (9, 3), (18, 4), (18, 5), (20, 0), (20, 1), (10, 5), (11, 4),
             (8, 4), (36, 0), (80, 0)] + [(33, k) for k in range(10)] + [(61, k) for k in range(4)] + [
-            (35, k) for k in range(6)] + [(46, 0), (73, 0), (87, 1), (103, 0)]
+            (35, k) for k in range(6)] + [(46, 0), (73, 0), (103, 0)]
         for n, k in centred:
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 with self.subTest(entry=n, item=k, frame=where[1]):
                     self.assertEqual((ox, oy), (-(w // 2), -(h // 2)))
+        # game 6's statistics marks stand 26 px left of their places, with the
+        # level tiles, so that the grid is in the middle of the page
+        for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(87)[1:2]):
+            self.assertEqual((ox, oy), (-(w // 2) - 26, -(h // 2)))
         for n, k in ((3, 0), (3, 1), (4, 0), (5, 0), (9, 0), (9, 2), (2, 0), (62, 0)):
             for where, (w, h, ox, oy, _d, _p) in pictures(self.chunks(n)[k:k + 1]):
                 self.assertEqual((ox, oy), (0, 0), 'entry %d item %d' % (n, k))
