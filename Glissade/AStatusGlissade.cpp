@@ -53,17 +53,17 @@ AStatusGlissade::AStatusGlissade(CGame* owner)
       bTopTenSounded(0)
 {
     CScene* scene = owner;
-    score = MakeScore(scene, this, 385, 51, 100, digitFont, 1, 0);
-    bestScore = MakeScore(scene, this, 506, 51, 100, digitFont, 1, ReadBestScore(1));
-    pDiceTriplesLeft = MakeScore(scene, this, 599, 357, 200, nullptr, 0, TriplesLeftAtStart);
+    score = ::MakeScore(scene, this, 385, 51, 100, digitFont, 1, 0);
+    bestScore = ::MakeScore(scene, this, 506, 51, 100, digitFont, 1, ReadBestScore(1));
+    pDiceTriplesLeft = ::MakeScore(scene, this, 599, 357, 200, nullptr, 0, TriplesLeftAtStart);
     ShowTriplesLeft(0);
 
     pasGameOver = new CActorSprite(scene, CFix(275), CFix(300), CFix(200), sharedImages[0], 0);
     pasGameOver->Hide();
 
-    message1 = MakeMessageLine(scene, 400, 592);
+    message1 = ::MakeMessageLine(scene, 400, 592);
     message1->SetReadOnly(1);
-    message2 = MakeMessageLine(scene, 320, 250);
+    message2 = ::MakeMessageLine(scene, 320, 250);
     message2->Hide();
 }
 

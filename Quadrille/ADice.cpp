@@ -10,7 +10,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DiceInput.h"
 #include "Random.h"
 
 namespace
@@ -23,19 +23,13 @@ int SlotY(int slot)
     return 365 - 48 * slot;
 }
 
-int DiceMoveMode()
+BSound* DieSound(int which)
 {
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
+    return ADice::assets.Sound(ADice::RowSounds, which);
 }
 } // namespace
 
-CSpriteArray* ADice::faceSets[Colours] = {};
-CSpriteArray* ADice::rollSets[Colours] = {};
-CSpriteArray* ADice::overlaySets[Colours] = {};
-CSprite* ADice::holdImage = nullptr;
-CSprite* ADice::markerImage = nullptr;
-BSound* ADice::sounds[SoundCount] = {};
+CSceneAssets ADice::assets;
 int ADice::rollSoundCount = 0;
 int ADice::rollDiceThrown = 0;
 
@@ -58,9 +52,10 @@ ADice::ADice(CScene* owner, CFix px, CFix py, CFix pz, ADice* neighbour)
     StartMotion();
     CActorAnim::Hide();
 
-    pasSelect = new CActorSprite(owner, GetX(), GetY(), pz - CFix(3), holdImage, 0);
-    pasMarker = new CActorSprite(owner, GetX(), GetY(), pz - CFix(1), markerImage, 0);
-    pOverlay = new CActorAnim(owner, GetX(), GetY(), pz - CFix(2), overlaySets[colour], &kOverlayParams, 0, 1);
+    pasSelect = new CActorSprite(owner, GetX(), GetY(), pz - CFix(3), assets.Picture(RowHold), 0);
+    pasMarker = new CActorSprite(owner, GetX(), GetY(), pz - CFix(1), assets.Picture(RowMarker), 0);
+    pOverlay = new CActorAnim(owner, GetX(), GetY(), pz - CFix(2), assets.Frames(RowOverlays, colour), &kOverlayParams,
+                              0, 1);
     pOverlay->stopped = 1;
     ForEachChild([](CActor* child) { child->Hide(); });
 }
@@ -72,54 +67,22 @@ ADice::~ADice()
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADice::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADice::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(27);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(32);
-    for (CSpriteArray*& set : rollSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(33);
-    for (CSpriteArray*& set : overlaySets)
-        set = LoadSpriteArray(file, 1);
-    holdImage = LoadSprite(file, 1);
-    markerImage = LoadSprite(file, 1);
-    // The ghost's faces follow in the same entry.
-    ADiceDrag::LoadDragAssets(file);
-    return result;
-}
-
-void ADice::FreeDiceAssets()
-{
-    StopSounds();
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    for (int k = 0; k < Colours; ++k)
-    {
-        DeleteAndClear(faceSets[k]);
-        DeleteAndClear(rollSets[k]);
-        DeleteAndClear(overlaySets[k]);
-    }
-    DeleteAndClear(holdImage);
-    DeleteAndClear(markerImage);
-    ADiceDrag::FreeDragAssets();
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {
+        A::Wave(27).Times(SoundCount), A::Array(31).Times(Colours), A::Array(32).Times(Colours),
+        A::Array(33).Times(Colours),    A::Texture(33),              A::Texture(33),
+        A::Array(33).Times(Colours),    A::Array(36)};
+    return rows;
 }
 
 // ---- sounds -----------------------------------------------------------------------
 
 void ADice::PlayDiceSound(int which)
 {
-    if (which >= 0 && which < SoundCount && sounds[which])
-        sounds[which]->Play(0);
+    if (BSound* sound = DieSound(which))
+        sound->Play(0);
 }
 
 void ADice::PlayRollSound(int count)
@@ -141,25 +104,19 @@ void ADice::NoteDieThrown()
     // once more at the second.
     const int n = rollDiceThrown;
     const bool restart = (rollSoundCount == 5 && (n == 2 || n == 3)) || (rollSoundCount == 4 && n == 2);
-    if (restart && sounds[SoundRollRow])
+    BSound* row = DieSound(SoundRollRow);
+    if (restart && row)
     {
-        sounds[SoundRollRow]->Stop();
-        sounds[SoundRollRow]->Play(0);
+        row->Stop();
+        row->Play(0);
     }
 }
 
 void ADice::StopSounds()
 {
     for (int which : {SoundRollOne, SoundRollRow, SoundRollTwo})
-        if (sounds[which])
-            sounds[which]->Stop();
-}
-
-void ADice::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+        if (BSound* sound = DieSound(which))
+            sound->Stop();
 }
 
 void ADice::SetDiceCelebrationColourCycle()
@@ -184,7 +141,7 @@ void ADice::SetDiceCelebrationRoll()
 
 void ADice::ShowFaceSet()
 {
-    SetAnimation(faceSets[colour], &kFaceParams, 0, 0);
+    SetAnimation(assets.Frames(RowFaces, colour), &kFaceParams, 0, 0);
     SetFrame(face - 1);
 }
 
@@ -196,7 +153,7 @@ void ADice::SetFace(int f)
     CAnimParams params = kFaceParams;
     params.firstFrame = 0;
     flip = FlipNone;
-    SetAnimation(faceSets[colour], &params, 0, 0);
+    SetAnimation(assets.Frames(RowFaces, colour), &params, 0, 0);
     SetFrame(face - 1);
     stopped = 1;
     MatchOverlayColour();
@@ -214,7 +171,7 @@ void ADice::SetColourFace(int newColour, int f)
 void ADice::MatchOverlayColour()
 {
     if (pOverlay)
-        pOverlay->ChangeFrames(overlaySets[colour]);
+        pOverlay->ChangeFrames(assets.Frames(RowOverlays, colour));
 }
 
 void ADice::ShowHold(int bSound)
@@ -337,7 +294,7 @@ void ADice::StartRoll(int ticks)
     CAnimParams params = kFaceParams;
     params.framesPerSecond = static_cast<float>(8 + Random(4));
     params.flipMode = Random(2) ? FlipHorizontal : FlipNone;
-    CSpriteArray* set = rollSets[colour];
+    CSpriteArray* set = assets.Frames(RowRolls, colour);
     params.firstFrame = 0;
     SetAnimation(set, &params, 0, 0);
     if (set && set->count > 0)
@@ -462,7 +419,7 @@ void ADice::Reset(int, int)
     SetFace(face);
     if (pOverlay)
     {
-        pOverlay->SetAnimation(overlaySets[colour], &kOverlayParams, 0, 0);
+        pOverlay->SetAnimation(assets.Frames(RowOverlays, colour), &kOverlayParams, 0, 0);
         pOverlay->stopped = 1;
     }
     SetVelocityY(CFix());
@@ -519,17 +476,7 @@ int ADice::WantsEvent(const CInputEvent* event)
     AGameQuadrille* game = AGameQuadrille::Current();
     if (IsHidden() || !game || game->IsGameOverNow())
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return DiceMoveMode() == 1;
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, DiceMoveMode() == 1);
 }
 
 int ADice::HandleEvent(const CInputEvent* event)

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
@@ -28,6 +31,18 @@ public:
         SoundError = 4,
         SoundRollTwo = 5,
         SoundCount = 6
+    };
+    // The rows of the dice's asset table; the drag ghost's follow in entry 33.
+    enum AssetRow
+    {
+        RowSounds,
+        RowFaces,
+        RowRolls,
+        RowOverlays,
+        RowHold,
+        RowMarker,
+        RowGhosts,
+        RowGhostShadow
     };
 
     ADice(CScene* scene, CFix x, CFix y, CFix z, ADice* rightNeighbour);
@@ -66,13 +81,11 @@ public:
     // The die's rectangle (device pixels) holds the point.
     int Contains(int px, int py) const;
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     // count 5 for a whole row, else the dice sent up.
     static void PlayRollSound(int count);
     static void PlayDiceSound(int which);
     static void StopSounds();
-    static void SetSoundVolume(float volume);
     static void SetDiceCelebrationColourCycle();
     static void SetDiceCelebrationRoll();
 
@@ -97,12 +110,8 @@ public:
     CActorSprite* pasMarker;
     CActorAnim* pOverlay;
 
-    static CSpriteArray* faceSets[Colours];
-    static CSpriteArray* rollSets[Colours];
-    static CSpriteArray* overlaySets[Colours];
-    static CSprite* holdImage;
-    static CSprite* markerImage;
-    static BSound* sounds[SoundCount];
+    // Shared by all dice, read by the game.
+    static CSceneAssets assets;
 
 private:
     template <class Step> void ForEachChild(Step step)

@@ -7,50 +7,33 @@
 #include "CSpriteA.h"
 
 ADiceDrag* pDiceDrag = nullptr;
-CSpriteArray* ADiceDrag::ghostSets[Colours] = {};
-CSpriteArray* ADiceDrag::shadowSet = nullptr;
 
 namespace
 {
 const CAnimParams kFrozen = {0, 0, 8.0f};
+
+// The ghost's pictures are read with the dice's.
+CSpriteArray* GhostSet(int colour)
+{
+    return ADice::assets.Frames(ADice::RowGhosts, colour);
+}
 } // namespace
 
 ADiceDrag::ADiceDrag(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorAnim(owner, px, py, pz, ghostSets[0], &kFrozen, 0, 0), pDragged(nullptr), bDragging(0), colour(0),
+    : CActorAnim(owner, px, py, pz, GhostSet(0), &kFrozen, 0, 0), pDragged(nullptr), bDragging(0), colour(0),
       pointerX(0), pointerY(0)
 {
     stopped = 1;
     Hide();
-    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), shadowSet, &kFrozen, 0, 0);
+    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), ADice::assets.Frames(ADice::RowGhostShadow), &kFrozen, 0, 0);
     pShadow->stopped = 1;
     pShadow->Hide();
-}
-
-int ADiceDrag::LoadDragAssets(CFileMM* file)
-{
-    FreeDragAssets();
-    for (CSpriteArray*& set : ghostSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(36);
-    shadowSet = LoadSpriteArray(file, 1);
-    return 0;
-}
-
-void ADiceDrag::FreeDragAssets()
-{
-    for (CSpriteArray*& set : ghostSets)
-    {
-        delete set;
-        set = nullptr;
-    }
-    delete shadowSet;
-    shadowSet = nullptr;
 }
 
 void ADiceDrag::SetColourFace(int face, int newColour)
 {
     colour = newColour >= 0 && newColour < Colours ? newColour : 0;
-    SetAnimation(ghostSets[colour], &kFrozen, 0, 0);
+    SetAnimation(GhostSet(colour), &kFrozen, 0, 0);
     SetFrame(face - 1);
     stopped = 1;
     if (pShadow)

@@ -30,8 +30,6 @@ public:
     int IsDragging() const { return bDragging; }
 
     // Reads the ghost faces from the file position, then entry 36.
-    static int LoadDragAssets(CFileMM* file);
-    static void FreeDragAssets();
 
     CFix grabDx;
     CFix grabDy;
@@ -44,8 +42,6 @@ public:
     int pointerY;
     CActorAnim* pShadow;
 
-    static CSpriteArray* ghostSets[Colours];
-    static CSpriteArray* shadowSet;
 };
 
 // The one ghost of the game being played (null without one).

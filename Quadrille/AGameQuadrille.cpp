@@ -32,35 +32,63 @@ AGameQuadrille* AGameQuadrille::current = nullptr;
 namespace
 {
 // The game's pictures, sounds and font, shared by every instance.
-struct QuadrilleAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* click;
-    BSound* jingle;
-    CSpriteArray* rollFrames;
-    CSprite* rollShadow;
-    CSpriteArray* optionsFrames;
-    CSpriteArray* newFrames;
-    CSpriteArray* statsFrames;
-    CSpriteArray* helpFrames;
-    CSpriteArray* exitFrames;
-    CSpriteArray* toggleFrames;
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* newPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSpriteArray* columnMarkers;
-    CSpriteArray* marker49;
-    CSpriteArray* marker55;
-    CSprite* about;
-    CSprite* title;
-    CSprite* initialsBackground;
-    CSprite* hints[AGameQuadrille::HintCount];
-    CFont* initialsFont;
+    RowBackground,
+    RowClick,
+    RowJingle,
+    RowRoll,
+    RowRollShadow,
+    RowOptions,
+    RowNew,
+    RowStats,
+    RowHelp,
+    RowExit,
+    RowToggle,
+    RowDialogs, // the six shared rows of entry 18
+    RowColumnMarkers = RowDialogs + 6,
+    RowMarker49,
+    RowMarker55,
+    RowAbout,
+    RowTitle,
+    RowInitialsCard,
+    RowHints,
+    RowInitialsFont
 };
-QuadrilleAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(14), CGameFlow::ClickRow(), A::Wave(15), A::Array(16), A::Texture(16), A::Array(16),
+         A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16)},
+        CGameFlow::DialogRows(),
+        {A::Array(18), A::Array(18), A::Array(18), A::Texture(18), A::Texture(18),
+         A::Texture(18).As(CGameFlow::RoleInitialsCard), A::Texture(18).Times(AGameQuadrille::HintCount),
+         A::DigitFont(18).As(CGameFlow::RoleInitialsFont)},
+    });
+    return rows;
+}
+
+CSprite* HintImage(int picture)
+{
+    return picture >= 0 && picture < AGameQuadrille::HintCount ? assets.Picture(RowHints, picture) : nullptr;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowNew, 0},
+        {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowExit, 0},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kRowY = 401;
@@ -97,7 +125,7 @@ AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGameFlow(own
     locatedRow = locatedCol = -1;
     rerollCount = 0;
     bBuilt = 0;
-    pRoll = pOptions = pNew = pStats = pHelp = pExit = pSecondHalfToggle = nullptr;
+    pRoll = pSecondHalfToggle = nullptr;
     for (CActorButton*& marker : pLineMarker)
         marker = nullptr;
     pasBackground = pasTitle = pasTopFrame = pasRollButShadow = nullptr;
@@ -119,95 +147,16 @@ AGameQuadrille::~AGameQuadrille()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AGameQuadrille::LoadAssets()
+std::vector<CGameFlow::AssetTable> AGameQuadrille::AssetTables()
 {
-    FreeAssets();
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    int result = 0;
-    QuadrilleAssets& a = assets;
-    file->SeekEntry(14);
-    a.background = LoadSprite(file, 1);
-    file->SeekEntry(44);
-    if (LoadSound(&a.click, file) != 0)
-        result = 68;
-    file->SeekEntry(15);
-    if (LoadSound(&a.jingle, file) != 0)
-        result = 68;
-
-    file->SeekEntry(16);
-    a.rollFrames = LoadSpriteArray(file, 1);
-    a.rollShadow = LoadSprite(file, 1);
-    a.optionsFrames = LoadSpriteArray(file, 1);
-    a.newFrames = LoadSpriteArray(file, 1);
-    a.statsFrames = LoadSpriteArray(file, 1);
-    a.helpFrames = LoadSpriteArray(file, 1);
-    a.exitFrames = LoadSpriteArray(file, 1);
-    a.toggleFrames = LoadSpriteArray(file, 1);
-
-    file->SeekEntry(18);
-    a.hiddenPanel = LoadSprite(file, 1);
-    a.quitPanel = LoadSprite(file, 1);
-    a.newPanel = LoadSprite(file, 1);
-    a.sparePanel = LoadSprite(file, 1);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    a.columnMarkers = LoadSpriteArray(file, 1);
-    a.marker49 = LoadSpriteArray(file, 1);
-    a.marker55 = LoadSpriteArray(file, 1);
-    a.about = LoadSprite(file, 1);
-    a.title = LoadSprite(file, 1);
-    a.initialsBackground = LoadSprite(file, 1);
-    for (CSprite*& hint : a.hints)
-        hint = LoadSprite(file, 1);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-
-    if (result == 0 && (ADice::LoadDiceAssets(file) != 0 || AStatusQuadrille::LoadStatusAssets(file) != 0))
-        result = 18;
-    FadeIn();
-    return result;
+    return {{&assets, &AssetRows(), 0},
+            {&ADice::assets, &ADice::AssetRows(), 0},
+            {&AStatusQuadrille::assets, &AStatusQuadrille::AssetRows(), 1}};
 }
 
-int AGameQuadrille::FreeAssets()
+const std::vector<CGameFlow::Command>& AGameQuadrille::Commands()
 {
-    QuadrilleAssets& a = assets;
-    for (BSound* sound : {a.click, a.jingle})
-        if (sound)
-            sound->Stop();
-    DeleteAndClear(a.background);
-    DeleteAndClear(a.click);
-    DeleteAndClear(a.jingle);
-    for (CSpriteArray** frames : {&a.rollFrames, &a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames,
-                                  &a.exitFrames, &a.toggleFrames, &a.twoButtons, &a.oneButton, &a.columnMarkers,
-                                  &a.marker49, &a.marker55})
-        DeleteAndClear(*frames);
-    for (CSprite** picture : {&a.rollShadow, &a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about,
-                              &a.title, &a.initialsBackground})
-        DeleteAndClear(*picture);
-    for (CSprite*& hint : a.hints)
-        DeleteAndClear(hint);
-    DeleteAndClear(a.initialsFont);
-    ADice::FreeDiceAssets();
-    AStatusQuadrille::FreeStatusAssets();
-    return 0;
-}
-
-void AGameQuadrille::SetSoundVolume(float volume)
-{
-    if (volume < 0.0f)
-        volume = 0.0f;
-    for (BSound* sound : {assets.click, assets.jingle})
-        if (sound)
-            sound->SetVolume(volume);
-    ADice::SetSoundVolume(volume);
-    AStatusQuadrille::SetSoundVolume(volume);
-}
-
-void AGameQuadrille::PlayClickSound()
-{
-    PlayOnce(assets.click);
+    return CommandRows();
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -220,24 +169,21 @@ int AGameQuadrille::Enter()
 
 void AGameQuadrille::BuildGame()
 {
-    const QuadrilleAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pRoll = MakeButton(this, 273, 88, 500, CLabelStyle::KindPush, KeyRoll, a.rollFrames);
-    pasRollButShadow = new CActorSprite(this, CFix(273), CFix(88), CFix(400), a.rollShadow, 0);
-    pOptions = MakeButton(this, -12, 527, 200, CLabelStyle::KindPush, KeyOptions, a.optionsFrames);
-    pNew = MakeButton(this, 97, 527, 200, CLabelStyle::KindPush, KeyNew, a.newFrames);
-    pStats = MakeButton(this, 550, 527, 200, CLabelStyle::KindPush, KeyStats, a.statsFrames);
-    pHelp = MakeButton(this, 622, 527, 200, CLabelStyle::KindPush, KeyHelp, a.helpFrames);
-    pExit = MakeButton(this, 694, 527, 200, CLabelStyle::KindPush, KeyExit, a.exitFrames);
-    pSecondHalfToggle = MakeButton(this, 513, 403, 200, CLabelStyle::KindToggle, KeySecondHalfHelp, a.toggleFrames);
-    pLineMarker[0] = MakeButton(this, 213, 89, 200, CLabelStyle::KindLatch, KeyFirstLine, a.marker49);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    pRoll = MakeButton(this, 273, 88, 500, CLabelStyle::KindPush, KeyRoll, a.Frames(RowRoll));
+    pasRollButShadow = new CActorSprite(this, CFix(273), CFix(88), CFix(400), a.Picture(RowRollShadow), 0);
+    BuildCommandButtons();
+    pSecondHalfToggle =
+        MakeButton(this, 513, 403, 200, CLabelStyle::KindToggle, KeySecondHalfHelp, a.Frames(RowToggle));
+    pLineMarker[0] = MakeButton(this, 213, 89, 200, CLabelStyle::KindLatch, KeyFirstLine, a.Frames(RowMarker49));
     for (int i = 0; i < 5; ++i)
-        pLineMarker[1 + i] =
-            MakeButton(this, 269 + 50 * i, 92, 200, CLabelStyle::KindLatch, KeyFirstLine + 1 + i, a.columnMarkers);
-    pLineMarker[6] = MakeButton(this, 498, 89, 200, CLabelStyle::KindLatch, KeyFirstLine + 6, a.marker55);
+        pLineMarker[1 + i] = MakeButton(this, 269 + 50 * i, 92, 200, CLabelStyle::KindLatch, KeyFirstLine + 1 + i,
+                                        a.Frames(RowColumnMarkers));
+    pLineMarker[6] = MakeButton(this, 498, 89, 200, CLabelStyle::KindLatch, KeyFirstLine + 6, a.Frames(RowMarker55));
     // Just nearer than the score numbers it covers during the intro.
-    pasTitle = new CActorSprite(this, CFix(272), CFix(22), CFix(99), a.title, 0);
+    pasTitle = new CActorSprite(this, CFix(272), CFix(22), CFix(99), a.Picture(RowTitle), 0);
 
     for (int r = 0; r < Rows; ++r)
     {
@@ -250,15 +196,15 @@ void AGameQuadrille::BuildGame()
     }
     pDiceDrag = new ADiceDrag(this, CFix(0), CFix(0), CFix(450));
 
-    pasMsgTop = new CActorSprite(this, CFix(273), CFix(106), CFix(300), a.hints[EndTopTenPlayer], 0);
-    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(kRowY), CFix(300), a.hints[HintStart], 0);
-    pasSecHalfHelp = new CActorSprite(this, CFix(222), CFix(439), CFix(150), a.hints[PictureSecondHalfHelp], 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.initialsBackground, 0);
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(106), CFix(300), HintImage(EndTopTenPlayer), 0);
+    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(kRowY), CFix(300), HintImage(HintStart), 0);
+    pasSecHalfHelp = new CActorSprite(this, CFix(222), CFix(439), CFix(150), HintImage(PictureSecondHalfHelp), 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.Picture(RowInitialsCard), 0);
 
-    MakeInitialsBox(342, 259, 300, a.initialsFont, kYellow);
+    MakeInitialsBox(342, 259, 300, a.Font(RowInitialsFont), kYellow);
 
-    pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), a.hints[PictureTopFrame], 0);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+    pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), HintImage(PictureTopFrame), 0);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
 
     pStatus = new AStatusQuadrille(this);
     status = pStatus;
@@ -368,7 +314,7 @@ void AGameQuadrille::GameOver()
     bRecordTopTen = message.kind == 3 || message.kind == 4;
     if (pasMsgTop)
     {
-        pasMsgTop->SetSprite(assets.hints[message.picture]);
+        pasMsgTop->SetSprite(HintImage(message.picture));
         pasMsgTop->Show();
     }
     if (message.celebration != CelebrateNone)
@@ -452,7 +398,7 @@ void AGameQuadrille::Tick()
             pasRollButShadow->Hide();
     }
 
-    TickAbout(assets.jingle);
+    TickAbout(assets.Sound(RowJingle));
     TickFadeOut();
 }
 
@@ -491,7 +437,7 @@ void AGameQuadrille::ShowHintPicture(int picture, int x)
     hintPicture = picture;
     if (!pasMsgBottom)
         return;
-    pasMsgBottom->SetSprite(picture >= 0 && picture < HintCount ? assets.hints[picture] : nullptr);
+    pasMsgBottom->SetSprite(HintImage(picture));
     pasMsgBottom->MoveToXY(CFix(x), CFix(kRowY));
 }
 
@@ -1011,6 +957,8 @@ void AGameQuadrille::RightClickDie(ADice* die, int locateOnly)
 
 int AGameQuadrille::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyRoll:
@@ -1022,40 +970,9 @@ int AGameQuadrille::OnKeyUp(int key)
         RollRow();
         SetButtonState(pNew, CActorButton::StateUp);
         return 1;
-    case KeyExit:
-        if (IsLeaving() || IsShown(pasAbout))
-            return 1;
-        OpenConfirmDialog(1);
-        return 1;
-    case KeyStats:
-        if (IsFading())
-            return 1;
-        SaveInitials();
-        SetButtonState(pStats, CActorButton::StateUp);
-        RequestStatsScene();
-        return 1;
     case KeyUndo:
         if (!IsLeaving())
             UndoLastScore();
-        return 1;
-    case KeyNew:
-        if (IsLeaving() || !pNew || pNew->GetState() == CActorButton::StateDisabled)
-            return 1;
-        if (gameOver)
-            NewGame(1);
-        else if (!IsShown(pasAbout))
-            OpenConfirmDialog(0);
-        return 1;
-    case KeyOptions:
-        if (IsFading())
-            return 1;
-        SaveInitials();
-        RequestOptionsScene();
-        return 1;
-    case KeyHelp:
-        if (IsFading())
-            return 1;
-        RequestHelpScene();
         return 1;
     default:
         HandleGestureKey(key, 1);

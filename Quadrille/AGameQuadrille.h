@@ -47,16 +47,12 @@ public:
     void OnLeftDown(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
     int Enter() override;
-    int FreeAssets() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
-    void PlayClickSound() override;
 
     // The game being played and its panel, for the dice and the cells.
     static AGameQuadrille* Current() { return current; }
@@ -109,11 +105,6 @@ public:
     int hintPicture;
 
     CActorButton* pRoll;
-    CActorButton* pOptions;
-    CActorButton* pNew;
-    CActorButton* pStats;
-    CActorButton* pHelp;
-    CActorButton* pExit;
     CActorButton* pSecondHalfToggle;
     CActorButton* pLineMarker[Lines];
     CActorSprite* pasBackground;
@@ -126,6 +117,8 @@ public:
     AStatusQuadrille* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    const std::vector<Command>& Commands() override;
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;

@@ -13,18 +13,10 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
 
 using namespace QuadrilleRules;
 
-BSound* AStatusQuadrille::sounds[SoundCount] = {};
-BSound* AStatusQuadrille::undoSound = nullptr;
-CFont* AStatusQuadrille::digitFont = nullptr;
-CSprite* AStatusQuadrille::gameOverImage = nullptr;
-CSprite* AStatusQuadrille::ladderImage = nullptr;
-CSprite* AStatusQuadrille::highlightImage = nullptr;
-CSpriteArray* AStatusQuadrille::cellFrames = nullptr;
-CSpriteArray* AStatusQuadrille::undoFrames = nullptr;
+CSceneAssets AStatusQuadrille::assets;
 
 namespace
 {
@@ -39,12 +31,13 @@ AGameQuadrille* GameOf(CGame* game)
     return static_cast<AGameQuadrille*>(game);
 }
 
-CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y, int command)
+CStatus::ScoreLook NumberLook(int command)
 {
-    static char empty[] = "";
-    CLabelText caption = {empty, 8, 0, 0, AStatusQuadrille::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, command, command != 0, 0, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, 5);
+    CStatus::ScoreLook look;
+    look.font = AStatusQuadrille::assets.Font(AStatusQuadrille::RowDigits);
+    look.command = command;
+    look.clickable = command != 0;
+    return look;
 }
 } // namespace
 
@@ -54,42 +47,35 @@ AStatusQuadrille::AStatusQuadrille(CGame* owner)
       bFirstPlaceSounded(0), bTopTenSounded(0), totals{}
 {
     CScene* scene = owner;
-    score = MakeNumber(scene, this, 385, 69, 0);
-    bestScore = MakeNumber(scene, this, 506, 69, 0);
+    score = MakeScore(385, 69, NumberLook(0));
+    bestScore = MakeScore(506, 69, NumberLook(0));
     bestScore->SetValue(ReadBestScore(0));
 
-    pLeftMarker = new CActorSprite(scene, CFix(kLeftMarkerX), CFix(kMarkerStartY), CFix(350), ladderImage, 0);
-    pRightMarker = new CActorSprite(scene, CFix(kRightMarkerX), CFix(kMarkerStartY), CFix(350), ladderImage, 0);
+    pLeftMarker = new CActorSprite(scene, CFix(kLeftMarkerX), CFix(kMarkerStartY), CFix(350), assets.Picture(RowLadder), 0);
+    pRightMarker = new CActorSprite(scene, CFix(kRightMarkerX), CFix(kMarkerStartY), CFix(350), assets.Picture(RowLadder), 0);
     pLeftMarker->Hide();
     pRightMarker->Hide();
 
     // A press on the left subtotal opens the second-half help like its toggle.
-    pLeftSubtotal = MakeNumber(scene, this, 113, 519, AGameQuadrille::KeySecondHalfHelp);
-    pRightSubtotal = MakeNumber(scene, this, 687, 519, AGameQuadrille::KeyNew);
+    pLeftSubtotal = MakeScore(113, 519, NumberLook(AGameQuadrille::KeySecondHalfHelp));
+    pRightSubtotal = MakeScore(687, 519, NumberLook(AGameQuadrille::KeyNew));
 
     for (int k = 0; k < CellCount; ++k)
     {
         const int left = k < CellCount / 2;
         const int row = k % (CellCount / 2);
         const CRect box = {left ? 14 : 588, 24 + 80 * row, left ? 211 : 785, 95 + 80 * row};
-        pScoreCell[k] = new AScoreCell(scene, FirstCell + k, left ? 112 : 686, 52 + 80 * row, box, digitFont,
-                                       cellFrames, highlightImage);
+        pScoreCell[k] = new AScoreCell(scene, FirstCell + k, left ? 112 : 686, 52 + 80 * row, box,
+                                       assets.Font(RowDigits), assets.Frames(RowCells), assets.Picture(RowHighlight));
     }
 
-    pasGameOver = new CActorSprite(scene, CFix(270), CFix(401), CFix(200), gameOverImage, 0);
-    pasGameOver->Hide();
+    MakeGameOver(270, 401, assets.Picture(RowGameOver));
+    MakeMessageLines();
 
     static char empty[] = "";
-    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message1 = new CEditBox(scene, CFix(400), CFix(592), CFix(100), &line, &plain);
-    message1->SetReadOnly(1);
-    message2 = new CEditBox(scene, CFix(320), CFix(250), CFix(100), &line, &plain);
-    message2->Hide();
-
     CLabelText undoCaption = {empty, 8, 0, 0, nullptr, 0, kYellow, 1, 0};
     CLabelStyle undoStyle = {CLabelStyle::KindPush, AGameQuadrille::KeyUndo, 1, kBoxColour, 0, 0};
-    pUndo = new CActorButton(&undoCaption, &undoStyle, scene, CFix(100), CFix(100), CFix(80), undoFrames, 0);
+    pUndo = new CActorButton(&undoCaption, &undoStyle, scene, CFix(100), CFix(100), CFix(80), assets.Frames(RowUndoFrames), 0);
     pUndo->pinned = 1;
     pUndo->Hide();
     AScoreCell::SetUndoButton(pUndo);
@@ -105,60 +91,26 @@ AStatusQuadrille::~AStatusQuadrille()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusQuadrille::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusQuadrille::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 18;
-    file->SeekEntry(37);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            return 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    gameOverImage = LoadSprite(file, 1);
-    ladderImage = LoadSprite(file, 1);
-    file->SeekEntry(45);
-    if (LoadSound(&undoSound, file) != 0)
-        return 18;
-    highlightImage = LoadSprite(file, 1);
-    cellFrames = LoadSpriteArray(file, 1);
-    undoFrames = LoadSpriteArray(file, 1);
-    return digitFont && cellFrames && undoFrames ? 0 : 18;
-}
-
-void AStatusQuadrille::FreeStatusAssets()
-{
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(undoSound);
-    DeleteAndClear(digitFont);
-    DeleteAndClear(gameOverImage);
-    DeleteAndClear(ladderImage);
-    DeleteAndClear(highlightImage);
-    DeleteAndClear(cellFrames);
-    DeleteAndClear(undoFrames);
-}
-
-void AStatusQuadrille::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
-    if (undoSound)
-        undoSound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {
+        A::Wave(37).Times(SoundCount), A::PanelFont(42).Required(), A::Texture(42),
+        A::Texture(42),                 A::Wave(45),                A::Texture(45),
+        A::Array(45).Required(),        A::Array(45).Required()};
+    return rows;
 }
 
 void AStatusQuadrille::PlayPanelSound(int which)
 {
-    if (which >= 0 && which < SoundCount && sounds[which])
-        sounds[which]->Play(0);
+    if (BSound* sound = assets.Sound(RowSounds, which))
+        sound->Play(0);
 }
 
 void AStatusQuadrille::PlayUndoSound()
 {
-    if (undoSound)
-        undoSound->Play(0);
+    if (BSound* sound = assets.Sound(RowUndoSound))
+        sound->Play(0);
 }
 
 void AStatusQuadrille::PlayFirstPlaceSound()
@@ -304,12 +256,6 @@ void AStatusQuadrille::Tick(int dt)
     if (pRightSubtotal)
         pRightSubtotal->Update();
     CStatus::Tick(dt);
-}
-
-void AStatusQuadrille::ShowGameOver()
-{
-    if (pasGameOver)
-        pasGameOver->Show();
 }
 
 void AStatusQuadrille::StartGame(int gameNumber, int isContinuing)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
 #include "QuadrilleRules.h"
+
+#include <vector>
 
 class AScoreCell;
 class BSound;
@@ -23,13 +26,23 @@ public:
     {
         SoundCount = 18
     };
+    enum AssetRow
+    {
+        RowSounds,
+        RowDigits,
+        RowGameOver,
+        RowLadder,
+        RowUndoSound,
+        RowHighlight,
+        RowCells,
+        RowUndoFrames
+    };
 
     explicit AStatusQuadrille(CGame* game);
     ~AStatusQuadrille() override;
 
     // The subtotals are numbers of this panel: they redraw with the score.
     void Tick(int dt) override;
-    void ShowGameOver() override;
     void StartGame(int gameNumber, int continuing) override;
     int ScoreIntoCell(int cellId) override;
 
@@ -45,9 +58,7 @@ public:
     int GetTotalScore() const { return totals.score; }
     int IsUndone() const { return bUndone; }
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayPanelSound(int which);
     static void PlayUndoSound();
 
@@ -56,7 +67,6 @@ public:
     AScoreCell* pScoreCell[QuadrilleRules::CellCount];
     CActorSprite* pLeftMarker;
     CActorSprite* pRightMarker;
-    CActorSprite* pasGameOver;
     CActorButton* pUndo;
     int lastScoredCell;
     int bColourBonus;
@@ -67,14 +77,8 @@ public:
     int bTopTenSounded;
     QuadrilleRules::Totals totals;
 
-    static BSound* sounds[SoundCount];
-    static BSound* undoSound;
-    static CFont* digitFont;
-    static CSprite* gameOverImage;
-    static CSprite* ladderImage;
-    static CSprite* highlightImage;
-    static CSpriteArray* cellFrames;
-    static CSpriteArray* undoFrames;
+    // Shared by all panels, read by the game.
+    static CSceneAssets assets;
 
 private:
     void ShowLadder(CActorSprite* marker, int level, int* reached);

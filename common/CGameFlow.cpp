@@ -1,6 +1,9 @@
 #include "CGameFlow.h"
 
+#include "ActorCalls.h"
 #include "BSound.h"
+#include "CAssetOwner.h"
+#include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
 #include "CFileMM.h"
@@ -18,6 +21,7 @@ CGameFlow::CGameFlow(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0,
     bOptionsRequested = bStatsRequested = bHelpRequested = 0;
     bAboutShown = bGestureFirst = bGestureSecond = 0;
     endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    pNew = pOptions = pStats = pHelp = pExit = nullptr;
     pasAbout = pasInitEditBoxBkgnd = nullptr;
     pInitials = nullptr;
     pSceneResetConfirm = pSceneQuitConfirm = pSceneHiddenPicture = nullptr;
@@ -35,6 +39,117 @@ int CGameFlow::ShowHintsMode()
 int CGameFlow::IsGameRunning()
 {
     return bStartCounted && !gameOver ? 1 : 0;
+}
+
+// ---- assets -----------------------------------------------------------------------
+
+CSceneAssets::Item CGameFlow::ClickRow()
+{
+    return CSceneAssets::Wave(44).As(RoleClick);
+}
+
+std::vector<CSceneAssets::Item> CGameFlow::DialogRows()
+{
+    using A = CSceneAssets;
+    return {A::Texture(18).As(RoleHiddenPanel), A::Texture(18).As(RoleQuitPanel), A::Texture(18).As(RoleNewPanel),
+            A::Texture(18),                     A::Array(18).As(RoleTwoButtons),  A::Array(18).As(RoleOneButton)};
+}
+
+CSceneAssets::Item CGameFlow::InitialsCardRow()
+{
+    return CSceneAssets::Texture(22).As(RoleInitialsCard);
+}
+
+CSceneAssets::Item CGameFlow::InitialsFontRow()
+{
+    return CSceneAssets::DigitFont(25).As(RoleInitialsFont);
+}
+
+CSceneAssets* CGameFlow::GameAssets()
+{
+    const std::vector<AssetTable> tables = AssetTables();
+    return tables.empty() ? nullptr : tables.front().assets;
+}
+
+void CGameFlow::TakeDialogArt()
+{
+    const CSceneAssets* a = GameAssets();
+    if (!a)
+        return;
+    dialogArt = {a->Picture(a->RowOf(RoleQuitPanel)), a->Picture(a->RowOf(RoleNewPanel)),
+                 a->Picture(a->RowOf(RoleHiddenPanel)), a->Frames(a->RowOf(RoleTwoButtons)),
+                 a->Frames(a->RowOf(RoleOneButton))};
+}
+
+int CGameFlow::LoadAssetTables(CFileMM* file, const std::vector<AssetTable>& tables)
+{
+    int result = 0;
+    for (size_t i = 0; i < tables.size(); ++i)
+    {
+        const AssetTable& table = tables[i];
+        const int loaded = table.assets->Load(file, *table.rows, table.stopAtBadSound);
+        if (i == 0)
+        {
+            result = loaded;
+            TakeDialogArt();
+        }
+        else if (loaded != 0)
+        {
+            result = CSceneAssets::MissingItem;
+        }
+        if (result != 0)
+            break;
+    }
+    return result;
+}
+
+int CGameFlow::LoadAssets()
+{
+    CAssetOwner* shared = SharedAssetOwner();
+    if (shared && shared->TakeOver(this))
+    {
+        TakeDialogArt();
+        FadeIn();
+        return 0;
+    }
+    if (shared)
+        shared->Claim(this);
+    FreeAssets();
+    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
+    if (!file)
+        return CSceneAssets::NoFile;
+    if (shared)
+        shared->Claim(this);
+    const int result = LoadAssetTables(file, AssetTables());
+    if (shared)
+        shared->MarkLoaded();
+    FadeIn();
+    return result;
+}
+
+int CGameFlow::FreeAssets()
+{
+    CAssetOwner* shared = SharedAssetOwner();
+    if (shared && !shared->Release(this))
+        return 0;
+    for (const AssetTable& table : AssetTables())
+        table.assets->Free();
+    dialogArt = DialogArt{};
+    return 0;
+}
+
+void CGameFlow::SetSoundVolume(float volume)
+{
+    if (volume < 0.0f)
+        volume = 0.0f;
+    for (const AssetTable& table : AssetTables())
+        table.assets->SetVolume(volume);
+}
+
+void CGameFlow::PlayClickSound()
+{
+    if (const CSceneAssets* a = GameAssets())
+        PlayOnce(a->Sound(a->RowOf(RoleClick)));
 }
 
 // ---- entering and music ------------------------------------------------------------
@@ -177,6 +292,115 @@ void CGameFlow::RequestStatsScene()
 void CGameFlow::RequestHelpScene()
 {
     RequestChildScene(&bHelpRequested);
+}
+
+const std::vector<CGameFlow::Command>& CGameFlow::Commands()
+{
+    static const std::vector<Command> none;
+    return none;
+}
+
+CActorButton*& CGameFlow::CommandButton(int action)
+{
+    static CActorButton* none;
+    none = nullptr;
+    switch (action)
+    {
+    case ActionNew:
+        return pNew;
+    case ActionOptions:
+        return pOptions;
+    case ActionStats:
+        return pStats;
+    case ActionHelp:
+        return pHelp;
+    case ActionExit:
+        return pExit;
+    default:
+        return none;
+    }
+}
+
+CActorButton* CGameFlow::MakeTableButton(const Command& command, CSpriteArray* frames)
+{
+    char caption[] = "";
+    CLabelText text = {caption, 8, 0, 0, nullptr, 0, 0xFFFFFF00u, 1, 0};
+    CLabelStyle style = {CLabelStyle::KindPush, command.key, 1, 0xFF7F0000u, 0, 0};
+    CActorButton* button =
+        new CActorButton(&text, &style, this, CFix(command.x), CFix(command.y), CFix(command.z), frames, 0);
+    button->pinned = 1;
+    return button;
+}
+
+void CGameFlow::BuildCommandButtons()
+{
+    const CSceneAssets* a = GameAssets();
+    for (const Command& command : Commands())
+        if (command.framesRow >= 0)
+            CommandButton(command.action) = MakeTableButton(command, a ? a->Frames(command.framesRow) : nullptr);
+}
+
+int CGameFlow::HandleCommandKey(int key)
+{
+    for (const Command& command : Commands())
+        if (key == command.key || (command.alias != 0 && key == command.alias))
+        {
+            RunCommand(command);
+            return 1;
+        }
+    return 0;
+}
+
+void CGameFlow::RunCommand(const Command& command)
+{
+    CActorButton* button = command.framesRow >= 0 ? CommandButton(command.action) : nullptr;
+    if (CommandBlocked(command.action))
+        return;
+    switch (command.action)
+    {
+    case ActionNew:
+        if (IsLeaving() || (command.framesRow >= 0 && (!button || button->GetState() == CActorButton::StateDisabled)))
+            return;
+        if (command.flags & CommandReleasesButton)
+            SetButtonState(button, CActorButton::StateUp);
+        if (gameOver)
+        {
+            OnCommand(command.action);
+            NewGame(1);
+        }
+        else if (!IsShown(pasAbout))
+        {
+            OnCommand(command.action);
+            OpenConfirmDialog(0);
+        }
+        return;
+    case ActionExit:
+        if (IsLeaving())
+            return;
+        if (command.flags & CommandReleasesButton)
+            SetButtonState(button, CActorButton::StateUp);
+        if (IsShown(pasAbout))
+            return;
+        OnCommand(command.action);
+        OpenConfirmDialog(1);
+        return;
+    default:
+        break;
+    }
+    // The child scenes.
+    if (IsFading())
+        return;
+    if (command.flags & CommandSavesInitials)
+        SaveInitials();
+    if (command.flags & CommandReleasesButton)
+        SetButtonState(button, CActorButton::StateUp);
+    OnCommand(command.action);
+    if (command.action == ActionOptions)
+        RequestOptionsScene();
+    else if (command.action == ActionStats)
+        RequestStatsScene();
+    else if (command.action == ActionHelp)
+        RequestHelpScene();
 }
 
 int CGameFlow::IsFading()

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "CGame.h"
+#include "CSceneAssets.h"
+
+#include <vector>
 
 class BSound;
+class CAssetOwner;
+class CActorButton;
 class CActorSprite;
+class CFileMM;
 class CEditBox;
 class CFont;
 class CSceneDialog;
@@ -32,6 +38,66 @@ public:
         HintHiddenTicks = 51
     };
 
+    // The roles of the rows every game reads, by which the base finds them
+    // in the game's table.
+    enum Role
+    {
+        RoleClick = 1,
+        RoleHiddenPanel,
+        RoleQuitPanel,
+        RoleNewPanel,
+        RoleTwoButtons,
+        RoleOneButton,
+        RoleInitialsCard,
+        RoleInitialsFont
+    };
+    // The shared rows: the click of entry 44, the dialogs' pictures of entry
+    // 18 (hidden, quit and new panels, a spare, the two button rows), the
+    // initials card of entry 22 and its font of entry 25. A game lists them
+    // in its table where it reads them.
+    static CSceneAssets::Item ClickRow();
+    static std::vector<CSceneAssets::Item> DialogRows();
+    static CSceneAssets::Item InitialsCardRow();
+    static CSceneAssets::Item InitialsFontRow();
+
+    // One of the game's asset tables: where it is kept and its rows.
+    struct AssetTable
+    {
+        CSceneAssets* assets;
+        const std::vector<CSceneAssets::Item>* rows;
+        // Its reading ends at the first sound that fails.
+        int stopAtBadSound;
+    };
+
+    // The menu commands with their side buttons.
+    enum Action
+    {
+        ActionNew,
+        ActionOptions,
+        ActionStats,
+        ActionHelp,
+        ActionExit,
+        ActionCount
+    };
+    enum CommandFlag
+    {
+        // The initials typed so far are kept before the scene opens.
+        CommandSavesInitials = 1,
+        // The button is released before the command acts.
+        CommandReleasesButton = 2
+    };
+    struct Command
+    {
+        int action;
+        int key;
+        // A second key for the same command (F1, F9), or 0.
+        int alias;
+        int x, y, z;
+        // The row of the game's own table with the button's frames; -1: no button.
+        int framesRow;
+        int flags;
+    };
+
     // The dialogs' pictures, owned by the game's assets.
     struct DialogArt
     {
@@ -48,6 +114,15 @@ public:
     void OnDialogAnswer(CScene* dialog, int answer) override;
     void OnChildClosed(CScene* child, int result) override;
     int IsGameRunning() override;
+    // From the game's asset tables: the game's own first, then its dice's
+    // and its panel's. The game's table is read whole (a sound that fails
+    // makes the result 68) and gives the dialogs their pictures; the others
+    // are read only while all went well, and one that fails makes it 18.
+    // Without an asset file the result is 18.
+    int LoadAssets() override;
+    int FreeAssets() override;
+    void SetSoundVolume(float volume) override;
+    void PlayClickSound() override;
 
     // The ShowHints option: 0 none, 1 shown, 2 shown and blinking.
     static int ShowHintsMode();
@@ -65,6 +140,13 @@ public:
     int bRecordPlayer;
     int bRecordTopTen;
 
+    // The command buttons, null for a command without one.
+    CActorButton* pNew;
+    CActorButton* pOptions;
+    CActorButton* pStats;
+    CActorButton* pHelp;
+    CActorButton* pExit;
+
     CActorSprite* pasAbout;
     CActorSprite* pasInitEditBoxBkgnd;
     CEditBox* pInitials;
@@ -75,6 +157,35 @@ public:
     CSceneDialog* pSceneHiddenPicture;
 
 protected:
+    // The game's tables; none by default.
+    virtual std::vector<AssetTable> AssetTables() { return {}; }
+    // The owner of tables that several scenes of the class share (game 6's
+    // variants), or null: a scene loads only when it does not take over
+    // what another read, and frees only what it owns.
+    virtual CAssetOwner* SharedAssetOwner() { return nullptr; }
+    // The first table's assets (the game's own), or null.
+    CSceneAssets* GameAssets();
+    // Reads the tables as LoadAssets does, for a game that adds to it.
+    int LoadAssetTables(CFileMM* file, const std::vector<AssetTable>& tables);
+    // The dialogs' pictures from the roles of the game's table.
+    void TakeDialogArt();
+
+    // The game's command table; none by default.
+    virtual const std::vector<Command>& Commands();
+    // Makes the command buttons in table order (call it in BuildGame where
+    // they belong in the drawing order).
+    void BuildCommandButtons();
+    // A push button with an empty yellow caption and the dialog box colour.
+    virtual CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames);
+    // The key-up of a command of the table: its common action, run when no
+    // fade or about picture stands in the way; 1 when the key was one.
+    int HandleCommandKey(int key);
+    // A game's own reason to refuse a command now.
+    virtual int CommandBlocked(int) { return 0; }
+    // The command is about to act (a game drops what the player holds).
+    virtual void OnCommand(int) {}
+    CActorButton*& CommandButton(int action);
+
     // The game's own child scenes, made when its fade-out is over.
     virtual CScene* CreateOptionsScene() = 0;
     virtual CScene* CreateStatsScene() = 0;
@@ -130,6 +241,7 @@ protected:
     DialogArt dialogArt;
 
 private:
+    void RunCommand(const Command& command);
     void RequestChildScene(int* flag);
     void OpenChildScene(CScene* child);
 };

@@ -1,16 +1,26 @@
 #include "CSceneAssets.h"
 
+#include "BSound.h"
 #include "CFileMM.h"
 #include "CFont.h"
+#include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
 
-void CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items)
+std::vector<CSceneAssets::Item> CSceneAssets::Join(std::initializer_list<std::vector<Item>> parts)
+{
+    std::vector<Item> all;
+    for (const std::vector<Item>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+int CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items, int stopAtBadSound)
 {
     Free();
     if (!file)
-        return;
-    slots.reserve(items.size());
+        return NoFile;
+    int result = LoadedAll;
     int entry = -1;
     for (const Item& item : items)
     {
@@ -19,57 +29,106 @@ void CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items)
             file->SeekEntry(item.entry);
             entry = item.entry;
         }
-        slots.push_back({item.kind, nullptr, nullptr});
-        Slot& slot = slots.back();
-        switch (item.kind)
+        rows.push_back({static_cast<int>(slots.size()), item.count, item.role});
+        for (int i = 0; i < item.count; ++i)
         {
-        case KindSurface:
-        case KindTexture:
-            slot.picture = LoadSprite(file, item.kind == KindTexture ? 1 : 0);
-            break;
-        case KindArray:
-            slot.frames = LoadSpriteArray(file, 1);
-            break;
-        case KindDigitFont:
-            slot.frames = LoadFont('0', file, 1, 1);
-            break;
-        default:
-            break;
+            slots.push_back({item.kind, nullptr, nullptr, nullptr});
+            Slot& slot = slots.back();
+            switch (item.kind)
+            {
+            case KindSurface:
+            case KindTexture:
+                slot.picture = LoadSprite(file, item.kind == KindTexture ? 1 : 0);
+                break;
+            case KindArray:
+                slot.frames = LoadSpriteArray(file, 1);
+                break;
+            case KindDigitFont:
+            case KindPanelFont:
+                slot.frames = LoadFont('0', file, 1, item.kind == KindDigitFont ? 1 : 0);
+                break;
+            case KindSound:
+                if (LoadSound(&slot.sound, file) != 0)
+                {
+                    result = BadSound;
+                    if (stopAtBadSound)
+                        return result;
+                }
+                break;
+            default:
+                break;
+            }
+            if (item.required && !slot.picture && !slot.frames && !slot.sound && result == LoadedAll)
+                result = MissingItem;
         }
     }
+    return result;
 }
 
 void CSceneAssets::Free()
 {
+    StopSounds();
     for (Slot& slot : slots)
     {
         delete slot.picture;
         delete slot.frames;
+        delete slot.sound;
     }
     slots.clear();
+    rows.clear();
 }
 
-const CSceneAssets::Slot* CSceneAssets::At(int index) const
+void CSceneAssets::SetVolume(float volume)
 {
-    if (index < 0 || index >= static_cast<int>(slots.size()))
+    for (Slot& slot : slots)
+        if (slot.sound)
+            slot.sound->SetVolume(volume);
+}
+
+void CSceneAssets::StopSounds()
+{
+    for (Slot& slot : slots)
+        if (slot.sound)
+            slot.sound->Stop();
+}
+
+const CSceneAssets::Slot* CSceneAssets::At(int row, int i) const
+{
+    if (row < 0 || row >= static_cast<int>(rows.size()) || i < 0 || i >= rows[static_cast<size_t>(row)].count)
         return nullptr;
-    return &slots[static_cast<size_t>(index)];
+    const size_t index = static_cast<size_t>(rows[static_cast<size_t>(row)].first + i);
+    return index < slots.size() ? &slots[index] : nullptr;
 }
 
-CSprite* CSceneAssets::Picture(int index) const
+int CSceneAssets::RowOf(int role) const
 {
-    const Slot* slot = At(index);
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].role == role)
+            return static_cast<int>(row);
+    return -1;
+}
+
+CSprite* CSceneAssets::Picture(int row, int i) const
+{
+    const Slot* slot = At(row, i);
     return slot ? slot->picture : nullptr;
 }
 
-CSpriteArray* CSceneAssets::Frames(int index) const
+CSpriteArray* CSceneAssets::Frames(int row, int i) const
 {
-    const Slot* slot = At(index);
+    const Slot* slot = At(row, i);
     return slot && slot->kind == KindArray ? slot->frames : nullptr;
 }
 
-CFont* CSceneAssets::Font(int index) const
+CFont* CSceneAssets::Font(int row, int i) const
 {
-    const Slot* slot = At(index);
-    return slot && slot->kind == KindDigitFont ? static_cast<CFont*>(slot->frames) : nullptr;
+    const Slot* slot = At(row, i);
+    return slot && (slot->kind == KindDigitFont || slot->kind == KindPanelFont) ? static_cast<CFont*>(slot->frames)
+                                                                                : nullptr;
+}
+
+BSound* CSceneAssets::Sound(int row, int i) const
+{
+    const Slot* slot = At(row, i);
+    return slot ? slot->sound : nullptr;
 }

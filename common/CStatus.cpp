@@ -1,6 +1,7 @@
 #include "CStatus.h"
 
 #include "CActorSlider.h"
+#include "CActorSprite.h"
 #include "CClock.h"
 #include "CCounter.h"
 #include "CEditBox.h"
@@ -37,6 +38,7 @@ void CStatus::InitStatus()
     slider = nullptr;
     frameCounter = nullptr;
     panel = pauseSign = nullptr;
+    pasGameOver = nullptr;
     message1 = message2 = message3 = nullptr;
     for (int i = 0; i < MaxPlayers; ++i)
     {
@@ -207,8 +209,43 @@ void CStatus::Resume()
     StartClock();
 }
 
+CScore* CStatus::MakeScore(int x, int y, const ScoreLook& look)
+{
+    static char empty[] = "";
+    static char zero[] = "0";
+    CLabelText caption = {look.startsAtZero ? zero : empty, 8, look.alignX, 0, look.font, look.fontIndex,
+                          0xFFFFFF00u, 1, 0};
+    CLabelStyle style = {CLabelStyle::KindLabel, look.command, look.clickable, look.boxColour, 0, 0};
+    return new CScore(game, this, CFix3(CFix(x), CFix(y), CFix(look.depth)), &caption, &style, look.digits);
+}
+
+CEditBox* CStatus::MakeMessageLine(int x, int y)
+{
+    static char empty[] = "";
+    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
+    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
+    return new CEditBox(game, CFix(x), CFix(y), CFix(100), &line, &plain);
+}
+
+void CStatus::MakeMessageLines()
+{
+    message1 = MakeMessageLine(400, 592);
+    message1->SetReadOnly(1);
+    message2 = MakeMessageLine(320, 250);
+    message2->Hide();
+}
+
+CActorSprite* CStatus::MakeGameOver(int x, int y, CSprite* image)
+{
+    pasGameOver = new CActorSprite(game, CFix(x), CFix(y), CFix(200), image, 0);
+    pasGameOver->Hide();
+    return pasGameOver;
+}
+
 void CStatus::ShowGameOver()
 {
+    if (pasGameOver)
+        pasGameOver->Show();
     if (panel)
         panel->Show();
 }

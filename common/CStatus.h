@@ -2,9 +2,11 @@
 
 class CActor;
 class CActorSlider;
+class CActorSprite;
 class CClock;
 class CCounter;
 class CEditBox;
+class CFont;
 class CFrameCounter;
 class CGame;
 class CMeter;
@@ -23,6 +25,23 @@ public:
         MaxPlayers = 4,
         CellRows = 25,
         CellCols = 3
+    };
+
+    // How one of the panel's numbers looks; the defaults are the yellow
+    // digits most panels show.
+    struct ScoreLook
+    {
+        CFont* font = nullptr;
+        int depth = 100;
+        // Sent to the scene when clicked; 0 sends nothing.
+        int command = 0;
+        int clickable = 0;
+        // The caption starts as "0" rather than empty.
+        int startsAtZero = 0;
+        unsigned boxColour = 0;
+        int alignX = 0;
+        int fontIndex = 1;
+        int digits = 5;
     };
 
     explicit CStatus(CGame* game);
@@ -47,6 +66,7 @@ public:
     virtual void OnClockMilestone();
     virtual void Pause(int showSign);
     virtual void Resume();
+    // Shows the game-over picture (and the panel actor, when there is one).
     virtual void ShowGameOver();
     virtual void SpareHookB(int unused);
     virtual void OnGameWon();
@@ -67,6 +87,16 @@ public:
     virtual int SpareQuery(int unused);
 
     void InitStatus();
+
+    // The panel's parts, made in the game's scene.
+    CScore* MakeScore(int x, int y, const ScoreLook& look);
+    // A plain white line of 40 characters at depth 100.
+    CEditBox* MakeMessageLine(int x, int y);
+    // The usual two lines: message1 read-only along the bottom edge, and
+    // message2 hidden over the table.
+    void MakeMessageLines();
+    // The game-over picture at depth 200, hidden until ShowGameOver.
+    CActorSprite* MakeGameOver(int x, int y, CSprite* image);
 
     // The current player's marks.
     int HasWon();
@@ -103,6 +133,7 @@ public:
     CActorSlider* slider;
     CFrameCounter* frameCounter;
     CActor* panel;
+    CActorSprite* pasGameOver;
     CActor* pauseSign;
     CEditBox* message1;
     CEditBox* message2;
