@@ -7,18 +7,15 @@
 #include "CScene.h"
 #include "CScreen.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 using namespace GlissadeRules;
 
-CSpriteArray* ADiceGlissade::faceSets[Suits] = {};
-CSpriteArray* ADiceGlissade::spinSets[Suits] = {};
-CSpriteArray* ADiceGlissade::overlaySets[Suits] = {};
-BSound* ADiceGlissade::sounds[SoundCount] = {};
+CSceneAssets ADiceGlissade::assets;
 
 namespace
 {
@@ -31,10 +28,16 @@ const int kLeavingSpin = 128;
 const int kSlideInSpin = 1280;
 const int kCelebrationSpin = 512;
 
-int DiceMoveMode()
+// Sounds in file order: two of entry 27, two of 30, three of 60.
+BSound* DieSound(int which)
 {
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
+    if (which < 0 || which >= ADiceGlissade::SoundCount)
+        return nullptr;
+    if (which < 2)
+        return ADiceGlissade::assets.Sound(ADiceGlissade::RowSounds27, which);
+    if (which < 4)
+        return ADiceGlissade::assets.Sound(ADiceGlissade::RowSounds30, which - 2);
+    return ADiceGlissade::assets.Sound(ADiceGlissade::RowSounds60, which - 4);
 }
 
 void Restart(BSound* sound)
@@ -48,6 +51,20 @@ void Restart(BSound* sound)
 int SuitIndex(int suit)
 {
     return suit >= 0 && suit < ADiceGlissade::Suits ? suit : 0;
+}
+
+// The four suits' sets of an entry, the blocker's (when it has one) in another.
+CSpriteArray* SuitSet(int row, int blockerRow, int suit)
+{
+    const int s = SuitIndex(suit);
+    if (s == BlockerSuit)
+        return blockerRow >= 0 ? ADiceGlissade::assets.Frames(blockerRow) : nullptr;
+    return ADiceGlissade::assets.Frames(row, s);
+}
+
+CSpriteArray* FaceSet(int suit)
+{
+    return SuitSet(ADiceGlissade::RowFaces, ADiceGlissade::RowBlockerFaces, suit);
 }
 } // namespace
 
@@ -89,50 +106,14 @@ void ADiceGlissade::InitDie()
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADiceGlissade::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADiceGlissade::AssetRows()
 {
-    FreeDiceAssets();
-    if (file)
-    {
-        int next = 0;
-        for (int entry : {27, 30, 60})
-        {
-            file->SeekEntry(entry);
-            const int count = entry == 60 ? 3 : 2;
-            for (int i = 0; i < count; ++i)
-                if (LoadSound(&sounds[next++], file) != 0)
-                    return 68;
-        }
-    }
-    if (!file)
-        return 0;
-    file->SeekEntry(31);
-    for (int s = 0; s < 4; ++s)
-        faceSets[s] = LoadSpriteArray(file, 1);
-    file->SeekEntry(107);
-    faceSets[BlockerSuit] = LoadSpriteArray(file, 1);
-    file->SeekEntry(32);
-    for (int s = 0; s < 4; ++s)
-        spinSets[s] = LoadSpriteArray(file, 1);
-    file->SeekEntry(33);
-    for (int s = 0; s < 4; ++s)
-        overlaySets[s] = LoadSpriteArray(file, 1);
-    file->SeekEntry(108);
-    overlaySets[BlockerSuit] = LoadSpriteArray(file, 1);
-    return 0;
-}
-
-void ADiceGlissade::FreeDiceAssets()
-{
-    StopSounds();
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    for (int s = 0; s < Suits; ++s)
-    {
-        DeleteAndClear(faceSets[s]);
-        DeleteAndClear(spinSets[s]);
-        DeleteAndClear(overlaySets[s]);
-    }
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {
+        A::Wave(27).Times(2),            A::Wave(30).Times(2), A::Wave(60).Times(3),
+        A::Array(31).Times(BlockerSuit), A::Array(107),        A::Array(32).Times(BlockerSuit),
+        A::Array(33).Times(BlockerSuit), A::Array(108)};
+    return rows;
 }
 
 // ---- sounds -----------------------------------------------------------------------
@@ -140,55 +121,49 @@ void ADiceGlissade::FreeDiceAssets()
 void ADiceGlissade::PlayRollSound(int count)
 {
     if (count == 1)
-        Restart(sounds[SoundRollOne]);
+        Restart(DieSound(SoundRollOne));
     else if (count >= 2)
-        Restart(sounds[SoundRollSeveral]);
+        Restart(DieSound(SoundRollSeveral));
 }
 
 void ADiceGlissade::PlayShiftSound()
 {
-    if (sounds[SoundShift])
-        sounds[SoundShift]->Play(0);
+    if (BSound* sound = DieSound(SoundShift))
+        sound->Play(0);
 }
 
 void ADiceGlissade::PlayNoShiftSound()
 {
-    if (sounds[SoundNoShift])
-        sounds[SoundNoShift]->Play(0);
+    if (BSound* sound = DieSound(SoundNoShift))
+        sound->Play(0);
 }
 
 void ADiceGlissade::PlayLandingSound()
 {
-    if (IsBlockerDie() && sounds[SoundBlockerLanding])
-        sounds[SoundBlockerLanding]->Play(0);
+    BSound* blocker = IsBlockerDie() ? DieSound(SoundBlockerLanding) : nullptr;
+    if (blocker)
+        blocker->Play(0);
     else
-        Restart(sounds[SoundLanding]);
+        Restart(DieSound(SoundLanding));
 }
 
 void ADiceGlissade::PlayRemovalSound()
 {
-    Restart(sounds[SoundRemoval]);
+    Restart(DieSound(SoundRemoval));
 }
 
 void ADiceGlissade::StopSounds()
 {
     for (int which : {SoundRollOne, SoundRollSeveral})
-        if (sounds[which])
-            sounds[which]->Stop();
-}
-
-void ADiceGlissade::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+        if (BSound* sound = DieSound(which))
+            sound->Stop();
 }
 
 // ---- looks ------------------------------------------------------------------------
 
 CSpriteArray* ADiceGlissade::SpinSet() const
 {
-    return spinSets[SuitIndex(piece->suit)];
+    return SuitSet(RowSpins, -1, piece->suit);
 }
 
 void ADiceGlissade::SetKind(int kind, int useSpinSet)
@@ -201,7 +176,7 @@ void ADiceGlissade::SetKindImage(int suit, int face, int useSpinSet)
 {
     piece->suit = suit;
     const CAnimParams params = {0, FlipNone, kFaceRate};
-    SetAnimation(useSpinSet ? SpinSet() : faceSets[SuitIndex(suit)], &params, 0, 0);
+    SetAnimation(useSpinSet ? SpinSet() : FaceSet(suit), &params, 0, 0);
     SetFrame(face - 1);
     playOnce = 1;
     stopped = 1;
@@ -212,7 +187,7 @@ void ADiceGlissade::SetKindImage(int suit, int face, int useSpinSet)
 void ADiceGlissade::SetImageSet(int set)
 {
     const CAnimParams params = {0, FlipNone, kFaceRate};
-    SetAnimation(set ? SpinSet() : faceSets[SuitIndex(piece->suit)], &params, 0, 0);
+    SetAnimation(set ? SpinSet() : FaceSet(piece->suit), &params, 0, 0);
     Rewind();
     playOnce = 1;
     stopped = 1;
@@ -221,7 +196,7 @@ void ADiceGlissade::SetImageSet(int set)
 void ADiceGlissade::ShowFace(int f)
 {
     const CAnimParams params = {f - 1, FlipNone, kFaceRate};
-    SetAnimation(faceSets[SuitIndex(piece->suit)], &params, 0, 0);
+    SetAnimation(FaceSet(piece->suit), &params, 0, 0);
     Rewind();
     backward = pingPong = 0;
     stopped = 1;
@@ -299,7 +274,7 @@ void ADiceGlissade::RestartLockOverlay()
     if (!overlay)
         return;
     const CAnimParams params = {0, FlipNone, kOverlayRate};
-    overlay->SetAnimation(overlaySets[SuitIndex(piece->suit)], &params, 0, 0);
+    overlay->SetAnimation(SuitSet(RowOverlays, RowBlockerOverlay, piece->suit), &params, 0, 0);
     overlay->backward = 0;
     overlay->Rewind();
     overlay->stopped = 1;
@@ -588,17 +563,7 @@ int ADiceGlissade::WantsEvent(const CInputEvent* event)
     AGameGlissade* game = AGameGlissade::Current();
     if (IsHidden() || !game || game->IsGameOverNow())
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return DiceMoveMode() == 1;
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, DiceMoveMode() == 1);
 }
 
 int ADiceGlissade::HandleEvent(const CInputEvent* event)

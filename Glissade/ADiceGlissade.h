@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
 #include "GlissadeRules.h"
+
+#include <vector>
 
 class BSound;
 class CFileMM;
@@ -28,6 +31,19 @@ public:
         SoundBlockerLanding = 5,
         SoundRemoval = 6,
         SoundCount = 7
+    };
+    // The rows of the dice's asset table; the blocker's faces and overlay
+    // stand in entries of their own, and it has no spin.
+    enum AssetRow
+    {
+        RowSounds27,
+        RowSounds30,
+        RowSounds60,
+        RowFaces,
+        RowBlockerFaces,
+        RowSpins,
+        RowOverlays,
+        RowBlockerOverlay
     };
 
     ADiceGlissade(CScene* scene, CFix x, CFix y, CFix z);
@@ -79,15 +95,13 @@ public:
     void NextCelebrationColour();
     void StartCelebrationRoll();
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayRollSound(int count);
     static void PlayShiftSound();
     static void PlayNoShiftSound();
     void PlayLandingSound();
     static void PlayRemovalSound();
     static void StopSounds();
-    static void SetSoundVolume(float volume);
 
     int bColourCycle;
     int bRollCelebration;
@@ -100,10 +114,8 @@ public:
     int cyclePeriod;
     CActorAnim* overlay;
 
-    static CSpriteArray* faceSets[Suits];
-    static CSpriteArray* spinSets[Suits];
-    static CSpriteArray* overlaySets[Suits];
-    static BSound* sounds[SoundCount];
+    // Shared by all dice, read by the game.
+    static CSceneAssets assets;
 
 private:
     void TickArrival();

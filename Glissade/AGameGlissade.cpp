@@ -16,7 +16,6 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
 
 #include <initializer_list>
 #include <new>
@@ -31,47 +30,74 @@ enum Hint
 {
     HintFirstGo = 0, // H1
     HintNewDeal = 1, // H2
-    HintAfterDeal = 2, // H3
-    HintCount = 3
-};
-enum Button
-{
-    ButtonGo = 0,
-    ButtonOptions = 1,
-    ButtonNew = 2,
-    ButtonStats = 3,
-    ButtonHelp = 4,
-    ButtonQuit = 5,
-    ButtonCount = 6
+    HintAfterDeal = 2 // H3
 };
 
 // The game's pictures, sounds and font, shared by every instance.
-struct GlissadeAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* jingle;
-    BSound* click;
-    BSound* triple;
-    BSound* tripleOneSuit;
-    CSpriteArray* buttons[ButtonCount];
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* newPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSprite* about;
-    CSprite* unshown;
-    CSprite* rowMarker;
-    CSprite* columnMarker;
-    CSprite* bonus;
-    CSprite* initialsBackground;
-    CSprite* hints[HintCount];
-    CSprite* ends[6];
-    CSprite* bigHouse;
-    CFont* initialsFont;
+    RowBackground,
+    RowJingle,
+    RowClick,
+    RowTriple,
+    RowTripleOneSuit,
+    RowGo,
+    RowOptions,
+    RowNew,
+    RowStats,
+    RowHelp,
+    RowQuit,
+    RowDialogs, // the six shared rows of entry 18
+    RowAbout = RowDialogs + 6,
+    RowUnshown,
+    RowRowMarker,
+    RowColumnMarker,
+    RowBonus,
+    RowInitialsCard,
+    RowHints,         // H1 and H2
+    RowAfterDealHint, // H3
+    RowEnds,
+    RowBigHouse,
+    RowInitialsFont
 };
-GlissadeAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    // A plain surface is copied into the back buffer before the sprite batch
+    // draws the table over it, so the after-deal hint goes on as a texture.
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(105), A::Wave(106), CGameFlow::ClickRow(), A::Wave(52), A::Wave(52), A::Array(109),
+         A::Array(109), A::Array(109), A::Array(109), A::Array(109), A::Array(109)},
+        CGameFlow::DialogRows(),
+        {A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110),
+         CGameFlow::InitialsCardRow(), A::Texture(22).Times(HintAfterDeal), A::Texture(112), A::Texture(56).Times(6),
+         A::Texture(113), CGameFlow::InitialsFontRow()},
+    });
+    return rows;
+}
+
+CSprite* HintImage(int picture)
+{
+    if (picture == HintAfterDeal)
+        return assets.Picture(RowAfterDealHint);
+    return picture >= 0 && picture < HintAfterDeal ? assets.Picture(RowHints, picture) : nullptr;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    using G = AGameGlissade;
+    static const std::vector<F::Command> commands = {
+        {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
+        {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 653, 330, 200, RowHelp, 0},
+        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 91;
@@ -126,7 +152,7 @@ AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     bTripleHorizontal = 1;
     tripleCountdown = 0;
     hintPicture = -1;
-    pGo = pOptions = pNew = pStats = pHelp = pQuit = nullptr;
+    pGo = nullptr;
     pasBackground = pasMsgTop = pasBigHouse = pasSelectHorz = pasSelectVert = pasBonus = nullptr;
     pStatus = nullptr;
 }
@@ -142,110 +168,32 @@ AGameGlissade::~AGameGlissade()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AGameGlissade::LoadAssets()
+std::vector<CGameFlow::AssetTable> AGameGlissade::AssetTables()
 {
-    FreeAssets();
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    int result = 0;
-    GlissadeAssets& a = assets;
-    file->SeekEntry(105);
-    a.background = LoadSprite(file, 1);
-    file->SeekEntry(106);
-    if (LoadSound(&a.jingle, file) != 0)
-        result = 68;
-    file->SeekEntry(44);
-    if (LoadSound(&a.click, file) != 0)
-        result = 68;
-    file->SeekEntry(52);
-    if (LoadSound(&a.triple, file) != 0 || LoadSound(&a.tripleOneSuit, file) != 0)
-        result = 68;
-
-    file->SeekEntry(109);
-    for (CSpriteArray*& frames : a.buttons)
-        frames = LoadSpriteArray(file, 1);
-    file->SeekEntry(18);
-    a.hiddenPanel = LoadSprite(file, 1);
-    a.quitPanel = LoadSprite(file, 1);
-    a.newPanel = LoadSprite(file, 1);
-    a.sparePanel = LoadSprite(file, 1);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    file->SeekEntry(110);
-    a.about = LoadSprite(file, 1);
-    a.unshown = LoadSprite(file, 1);
-    a.rowMarker = LoadSprite(file, 1);
-    a.columnMarker = LoadSprite(file, 1);
-    a.bonus = LoadSprite(file, 1);
-    file->SeekEntry(22);
-    a.initialsBackground = LoadSprite(file, 1);
-    a.hints[HintFirstGo] = LoadSprite(file, 1);
-    a.hints[HintNewDeal] = LoadSprite(file, 1);
-    // A plain surface is copied into the back buffer before the sprite batch
-    // draws the table over it, so the hint goes on as a texture.
-    file->SeekEntry(112);
-    a.hints[HintAfterDeal] = LoadSprite(file, 1);
-    file->SeekEntry(56);
-    for (CSprite*& end : a.ends)
-        end = LoadSprite(file, 1);
-    file->SeekEntry(113);
-    a.bigHouse = LoadSprite(file, 1);
-    file->SeekEntry(25);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-
-    if (result == 0 && (ADiceGlissade::LoadDiceAssets(file) != 0 || AStatusGlissade::LoadStatusAssets(file) != 0))
-        result = 18;
-    FadeIn();
-    return result;
+    return {{&assets, &AssetRows(), 0},
+            {&ADiceGlissade::assets, &ADiceGlissade::AssetRows(), 1},
+            {&AStatusGlissade::assets, &AStatusGlissade::AssetRows(), 1}};
 }
 
 int AGameGlissade::FreeAssets()
 {
     if (screen)
         screen->StopMusic();
-    GlissadeAssets& a = assets;
-    for (BSound* sound : {a.jingle, a.click, a.triple, a.tripleOneSuit})
-        if (sound)
-            sound->Stop();
-    for (BSound** sound : {&a.jingle, &a.click, &a.triple, &a.tripleOneSuit})
-        DeleteAndClear(*sound);
-    for (CSpriteArray*& frames : a.buttons)
-        DeleteAndClear(frames);
-    DeleteAndClear(a.twoButtons);
-    DeleteAndClear(a.oneButton);
-    for (CSprite** picture : {&a.background, &a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about,
-                              &a.unshown, &a.rowMarker, &a.columnMarker, &a.bonus, &a.initialsBackground,
-                              &a.bigHouse})
-        DeleteAndClear(*picture);
-    for (CSprite*& hint : a.hints)
-        DeleteAndClear(hint);
-    for (CSprite*& end : a.ends)
-        DeleteAndClear(end);
-    DeleteAndClear(a.initialsFont);
+    // The dice go with the scene; their pointers go now.
     for (ADiceGlissade*& die : pDice)
         die = nullptr;
-    AStatusGlissade::FreeStatusAssets();
-    ADiceGlissade::FreeDiceAssets();
-    return 0;
+    return CGameFlow::FreeAssets();
 }
 
-void AGameGlissade::SetSoundVolume(float volume)
+const std::vector<CGameFlow::Command>& AGameGlissade::Commands()
 {
-    if (volume < 0.0f)
-        volume = 0.0f;
-    for (BSound* sound : {assets.jingle, assets.click, assets.triple, assets.tripleOneSuit})
-        if (sound)
-            sound->SetVolume(volume);
-    ADiceGlissade::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusGlissade::SetSoundVolume(volume);
+    return CommandRows();
 }
 
-void AGameGlissade::PlayClickSound()
+CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArray* frames)
 {
-    PlayOnce(assets.click);
+    // Glissade's captions sit at the right; New and Quit are pinned with the table.
+    return MakeButton(this, command.x, command.y, command.z, command.key, frames);
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -258,15 +206,11 @@ int AGameGlissade::Enter()
 
 void AGameGlissade::BuildGame()
 {
-    const GlissadeAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = MakeSprite(this, 0, 0, 32767, a.background);
-    pGo = MakeButton(this, 652, 520, 500, KeyGo, a.buttons[ButtonGo]);
-    pNew = MakeButton(this, 653, 180, 200, KeyNew, a.buttons[ButtonNew]);
-    pOptions = MakeButton(this, 654, 230, 200, KeyOptions, a.buttons[ButtonOptions]);
-    pStats = MakeButton(this, 653, 280, 200, KeyStats, a.buttons[ButtonStats]);
-    pHelp = MakeButton(this, 653, 330, 200, KeyHelp, a.buttons[ButtonHelp]);
-    pQuit = MakeButton(this, 653, 380, 200, KeyExit, a.buttons[ButtonQuit]);
+    pasBackground = MakeSprite(this, 0, 0, 32767, a.Picture(RowBackground));
+    pGo = MakeButton(this, 652, 520, 500, KeyGo, a.Frames(RowGo));
+    BuildCommandButtons();
 
     for (int i = 0; i < DiceCount; ++i)
     {
@@ -280,19 +224,19 @@ void AGameGlissade::BuildGame()
         pDiceNoMove[i]->Bind(&rules.pieces[FirstBlocker + i], FirstBlocker + i);
     }
 
-    pasBigHouse = MakeSprite(this, 580, 184, 250, a.bigHouse);
-    pasSelectHorz = MakeSprite(this, 100, 100, 400, a.rowMarker);
-    pasSelectVert = MakeSprite(this, 100, 100, 400, a.columnMarker);
-    pasBonus = MakeSprite(this, 340, 151, 300, a.bonus);
-    pasMsgTop = MakeSprite(this, 273, kHintY, 300, a.hints[HintFirstGo]);
-    pasInitEditBoxBkgnd = MakeSprite(this, 275, 170, 500, a.initialsBackground);
-    MakeInitialsBox(343, 216, 300, a.initialsFont, kYellow);
-    pasAbout = MakeSprite(this, 271, 118, 100, a.about);
+    pasBigHouse = MakeSprite(this, 580, 184, 250, a.Picture(RowBigHouse));
+    pasSelectHorz = MakeSprite(this, 100, 100, 400, a.Picture(RowRowMarker));
+    pasSelectVert = MakeSprite(this, 100, 100, 400, a.Picture(RowColumnMarker));
+    pasBonus = MakeSprite(this, 340, 151, 300, a.Picture(RowBonus));
+    pasMsgTop = MakeSprite(this, 273, kHintY, 300, HintImage(HintFirstGo));
+    pasInitEditBoxBkgnd = MakeSprite(this, 275, 170, 500, a.Picture(RowInitialsCard));
+    MakeInitialsBox(343, 216, 300, a.Font(RowInitialsFont), kYellow);
+    pasAbout = MakeSprite(this, 271, 118, 100, a.Picture(RowAbout));
 
     pStatus = new AStatusGlissade(this);
     status = pStatus;
 
-    for (CActor* actor : {static_cast<CActor*>(pGo), static_cast<CActor*>(pNew), static_cast<CActor*>(pQuit),
+    for (CActor* actor : {static_cast<CActor*>(pGo), static_cast<CActor*>(pNew), static_cast<CActor*>(pExit),
                           static_cast<CActor*>(pasBonus), static_cast<CActor*>(pasMsgTop)})
         actor->pinned = 1;
     for (CActor* hidden : {static_cast<CActor*>(pGo), static_cast<CActor*>(pasSelectHorz),
@@ -456,7 +400,7 @@ void AGameGlissade::ShowHintPicture(int picture, int x)
     hintPicture = picture;
     if (!pasMsgTop)
         return;
-    pasMsgTop->SetSprite(picture >= 0 && picture < HintCount ? assets.hints[picture] : nullptr);
+    pasMsgTop->SetSprite(HintImage(picture));
     pasMsgTop->MoveToXY(CFix(x), CFix(kHintY));
 }
 
@@ -814,11 +758,11 @@ void AGameGlissade::MarkTriple(const Triple& t)
     if (bTripleSameSuit)
     {
         ShowActor(pasBonus);
-        PlayOnce(assets.tripleOneSuit);
+        PlayOnce(assets.Sound(RowTripleOneSuit));
     }
     else
     {
-        PlayOnce(assets.triple);
+        PlayOnce(assets.Sound(RowTriple));
     }
 }
 
@@ -898,14 +842,11 @@ void AGameGlissade::GameOver()
     CGame::GameOver();
 
     const EndMessage message = ChooseEndMessage(first, score, storedBest, rankAll, rankPlayer);
-    endMessageKind = message.kind;
-    bRecordAll = message.kind == 1;
-    bRecordPlayer = message.kind == 2;
-    bRecordTopTen = message.kind == 3 || message.kind == 4;
+    SetRecordKind(message.kind);
     if (pasMsgTop)
     {
         pasMsgTop->StopBlink();
-        pasMsgTop->SetSprite(assets.ends[message.picture]);
+        pasMsgTop->SetSprite(assets.Picture(RowEnds, message.picture));
         pasMsgTop->MoveToXY(CFix(kHintX), CFix(kHintY));
         pasMsgTop->Show();
     }
@@ -981,7 +922,7 @@ void AGameGlissade::Tick()
         if (selectedIndex >= 0)
             TickDrag();
     }
-    TickAbout(assets.jingle);
+    TickAbout(assets.Sound(RowJingle));
     TickFadeOut();
 }
 
@@ -989,6 +930,8 @@ void AGameGlissade::Tick()
 
 int AGameGlissade::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyGo:
@@ -997,43 +940,6 @@ int AGameGlissade::OnKeyUp(int key)
         SetButtonState(pGo, CActorButton::StateUp);
         GoPressed();
         SetButtonState(pNew, CActorButton::StateUp);
-        return 1;
-    case KeyExit:
-    case KeyQuitF9:
-        // A quit answered during a fade could record the game twice.
-        if (IsLeaving())
-            return 1;
-        SetButtonState(pQuit, CActorButton::StateUp);
-        if (!IsShown(pasAbout))
-            OpenConfirmDialog(1);
-        return 1;
-    case KeyOptions:
-        if (IsFading())
-            return 1;
-        SaveInitials();
-        RequestOptionsScene();
-        return 1;
-    case KeyHelpF1:
-    case KeyHelp:
-        if (IsFading())
-            return 1;
-        RequestHelpScene();
-        return 1;
-    case KeyStats:
-        if (IsFading())
-            return 1;
-        SaveInitials();
-        SetButtonState(pStats, CActorButton::StateUp);
-        RequestStatsScene();
-        return 1;
-    case KeyNew:
-        if (IsLeaving() || !IsEnabled(pNew))
-            return 1;
-        SetButtonState(pNew, CActorButton::StateUp);
-        if (gameOver)
-            NewGame(1);
-        else if (!IsShown(pasAbout))
-            OpenConfirmDialog(0);
         return 1;
     default:
         HandleGestureKey(key, 1);

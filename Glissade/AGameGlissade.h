@@ -40,16 +40,14 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
     int Enter() override;
+    // Stops the music and lets go of the dice with the tables.
     int FreeAssets() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
-    void PlayClickSound() override;
     // Running: dealt (counted as started) and not over.
     int IsGameRunning() override;
 
@@ -117,11 +115,6 @@ public:
     int hintPicture;
 
     CActorButton* pGo;
-    CActorButton* pOptions;
-    CActorButton* pNew;
-    CActorButton* pStats;
-    CActorButton* pHelp;
-    CActorButton* pQuit;
     CActorSprite* pasBackground;
     CActorSprite* pasMsgTop;
     CActorSprite* pasBigHouse;
@@ -131,6 +124,9 @@ public:
     AStatusGlissade* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    const std::vector<Command>& Commands() override;
+    CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames) override;
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;

@@ -12,10 +12,8 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "GlissadeRules.h"
-#include "frontend/AFrontendControls.h"
 
-BSound* AStatusGlissade::sounds[SoundCount] = {};
-CFont* AStatusGlissade::digitFont = nullptr;
+CSceneAssets AStatusGlissade::assets;
 
 namespace
 {
@@ -29,17 +27,19 @@ AGameGlissade* GameOf(CGame* game)
     return static_cast<AGameGlissade*>(game);
 }
 
-CScore* MakeScore(CScene* scene, CStatus* owner, int x, int y, int z, CFont* font, int alignX, int value)
+CStatus::ScoreLook NumberLook(CFont* font, int depth, int alignX)
 {
-    static char zero[] = "0";
-    CLabelText caption = {zero, 8, alignX, 0, font, 0, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    CScore* number = new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(z)), &caption, &style, 5);
-    number->SetValue(value);
-    return number;
+    CStatus::ScoreLook look;
+    look.font = font;
+    look.depth = depth;
+    look.alignX = alignX;
+    look.fontIndex = 0;
+    look.startsAtZero = 1;
+    return look;
 }
 
-CEditBox* MakeMessageLine(CScene* scene, int x, int y)
+// Glissade's lines are longer and tinted, in the third font.
+CEditBox* MakeTintedLine(CScene* scene, int x, int y)
 {
     static char empty[] = "";
     CLabelText line = {empty, 64, 0, 0, nullptr, 2, kMessageColour, 1, 0};
@@ -49,67 +49,46 @@ CEditBox* MakeMessageLine(CScene* scene, int x, int y)
 } // namespace
 
 AStatusGlissade::AStatusGlissade(CGame* owner)
-    : CStatus(owner), triplesTaken(0), pDiceTriplesLeft(nullptr), pasGameOver(nullptr), bFirstPlaceSounded(0),
-      bTopTenSounded(0)
+    : CStatus(owner), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
 {
     CScene* scene = owner;
-    score = ::MakeScore(scene, this, 385, 51, 100, digitFont, 1, 0);
-    bestScore = ::MakeScore(scene, this, 506, 51, 100, digitFont, 1, ReadBestScore(1));
-    pDiceTriplesLeft = ::MakeScore(scene, this, 599, 357, 200, nullptr, 0, TriplesLeftAtStart);
+    CFont* digits = assets.Font(RowDigits);
+    score = MakeScore(385, 51, NumberLook(digits, 100, 1));
+    score->SetValue(0);
+    bestScore = MakeScore(506, 51, NumberLook(digits, 100, 1));
+    bestScore->SetValue(ReadBestScore(1));
+    pDiceTriplesLeft = MakeScore(599, 357, NumberLook(nullptr, 200, 0));
+    pDiceTriplesLeft->SetValue(TriplesLeftAtStart);
     ShowTriplesLeft(0);
 
-    pasGameOver = new CActorSprite(scene, CFix(275), CFix(300), CFix(200), sharedImages[0], 0);
-    pasGameOver->Hide();
+    MakeGameOver(275, 300, assets.Picture(RowGameOver));
 
-    message1 = ::MakeMessageLine(scene, 400, 592);
+    message1 = MakeTintedLine(scene, 400, 592);
     message1->SetReadOnly(1);
-    message2 = ::MakeMessageLine(scene, 320, 250);
+    message2 = MakeTintedLine(scene, 320, 250);
     message2->Hide();
 }
 
 AStatusGlissade::~AStatusGlissade()
 {
-    FreeStatusAssets();
+    // The panel's pictures and sounds go with it.
+    assets.Free();
     delete pDiceTriplesLeft;
 }
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusGlissade::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusGlissade::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 68;
-    file->SeekEntry(37);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            return 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    file->SeekEntry(62);
-    sharedImages[0] = LoadSprite(file, 1);
-    return 0;
-}
-
-void AStatusGlissade::FreeStatusAssets()
-{
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(digitFont);
-    FreeSharedImages();
-}
-
-void AStatusGlissade::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
+    return rows;
 }
 
 void AStatusGlissade::PlayPanelSound(int which)
 {
-    if (which >= 0 && which < SoundCount && sounds[which])
-        sounds[which]->Play(0);
+    if (BSound* sound = assets.Sound(RowSounds, which))
+        sound->Play(0);
 }
 
 void AStatusGlissade::PlayFirstPlaceSound()
@@ -246,6 +225,5 @@ void AStatusGlissade::MarkLost(int, int)
 void AStatusGlissade::ShowGameOver()
 {
     UpdateBestScore();
-    if (pasGameOver)
-        pasGameOver->Show();
+    CStatus::ShowGameOver();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
@@ -24,6 +27,12 @@ public:
         SoundCount = 3,
         TriplesLeftAtStart = 16
     };
+    enum AssetRow
+    {
+        RowSounds,
+        RowDigits,
+        RowGameOver
+    };
 
     explicit AStatusGlissade(CGame* game);
     ~AStatusGlissade() override;
@@ -44,18 +53,15 @@ public:
     void PlayFirstPlaceSound();
     void PlayTopTenSound();
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     int triplesTaken;
     CScore* pDiceTriplesLeft;
-    CActorSprite* pasGameOver;
     int bFirstPlaceSounded;
     int bTopTenSounded;
 
-    static BSound* sounds[SoundCount];
-    static CFont* digitFont;
+    // Shared by all panels, read by the game.
+    static CSceneAssets assets;
 
 private:
     static void PlayPanelSound(int which);

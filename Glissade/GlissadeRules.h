@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CRecordKind.h"
+
 // Glissade's rules as plain functions over one small board record: the deal,
 // the directions a pressed die may go, the shifts of a run along its row or
 // column, the nearest cell, the cost of a drag, the search for triples, their
@@ -220,11 +222,12 @@ enum EndPicture
     EndNoRecord = 4,     // E4
     EndFirstGame = 5     // E5
 };
+// CRecordKind's celebrations.
 enum Celebration
 {
-    CelebrateNone = 0,
-    CelebrateColours = 1,
-    CelebrateRoll = 2
+    CelebrateNone = CRecordKind::CelebrateNone,
+    CelebrateColours = CRecordKind::CelebrateColours,
+    CelebrateRoll = CRecordKind::CelebrateRoll
 };
 struct EndMessage
 {

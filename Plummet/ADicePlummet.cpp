@@ -8,29 +8,24 @@
 #include "CScene.h"
 #include "CScreen.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "PlummetRules.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
 
 #include <cstdlib>
 
 using namespace PlummetRules;
 
-CSpriteArray* ADicePlummet::faceSets[Colours] = {};
-CSpriteArray* ADicePlummet::compactSets[Colours] = {};
-CSpriteArray* ADicePlummet::tumbleSets[Colours] = {};
-BSound* ADicePlummet::sounds[SoundCount] = {};
-BSound* ADicePlummet::marginSound = nullptr;
+CSceneAssets ADicePlummet::assets;
 int ADicePlummet::soundState = ADicePlummet::StateQuiet;
 
 namespace
 {
 const CAnimParams kStill = {0, 0, 10.0f};
 
-int DiceMoveMode()
+BSound* DieSound(int which)
 {
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
+    return ADicePlummet::assets.Sound(ADicePlummet::RowSounds, which);
 }
 
 // Random(n) x 51.2 ticks, truncated.
@@ -68,59 +63,19 @@ void ADicePlummet::InitDie()
 
 // ---- assets and sounds -------------------------------------------------------------
 
-int ADicePlummet::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADicePlummet::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(27);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(60);
-    if (LoadSound(&marginSound, file) != 0)
-        result = 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(32);
-    for (CSpriteArray*& set : tumbleSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(61);
-    for (CSpriteArray*& set : compactSets)
-        set = LoadSpriteArray(file, 1);
-    return result;
-}
-
-void ADicePlummet::FreeDiceAssets()
-{
-    StopSounds();
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(marginSound);
-    for (int k = 0; k < Colours; ++k)
-    {
-        DeleteAndClear(faceSets[k]);
-        DeleteAndClear(compactSets[k]);
-        DeleteAndClear(tumbleSets[k]);
-    }
-}
-
-void ADicePlummet::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
-    if (marginSound)
-        marginSound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(27).Times(SoundCount), A::Wave(60), A::Array(31).Times(Colours),
+                                              A::Array(32).Times(Colours), A::Array(61).Times(Colours)};
+    return rows;
 }
 
 void ADicePlummet::StopSounds()
 {
     for (int which : {static_cast<int>(SoundFall), static_cast<int>(SoundRoll)})
-        if (sounds[which])
-            sounds[which]->Stop();
+        if (BSound* sound = DieSound(which))
+            sound->Stop();
 }
 
 void ADicePlummet::PlayDiceSound(int state)
@@ -128,23 +83,23 @@ void ADicePlummet::PlayDiceSound(int state)
     soundState = state;
     if (state >= 2)
     {
-        PlayOnce(sounds[SoundRoll]);
+        PlayOnce(DieSound(SoundRoll));
     }
-    else if (state == StateFall && sounds[SoundFall])
+    else if (BSound* fall = state == StateFall ? DieSound(SoundFall) : nullptr)
     {
-        sounds[SoundFall]->Stop();
-        sounds[SoundFall]->Play(0);
+        fall->Stop();
+        fall->Play(0);
     }
 }
 
 void ADicePlummet::PlayDropSound()
 {
-    PlayOnce(sounds[SoundDrop]);
+    PlayOnce(DieSound(SoundDrop));
 }
 
 void ADicePlummet::PlayErrorSound()
 {
-    PlayOnce(sounds[SoundError]);
+    PlayOnce(DieSound(SoundError));
 }
 
 void ADicePlummet::StopSoundsWhenIdle()
@@ -161,10 +116,10 @@ void ADicePlummet::SetDieImage(int newColour, int newFace, int imageSet)
     colour = newColour >= 0 && newColour < Colours ? newColour : 0;
     if (newFace < 1 || newFace > 6)
         newFace = 1;
-    CSpriteArray* const* sets = imageSet == SetCompact ? compactSets : imageSet == SetTumbling ? tumbleSets : faceSets;
+    const int row = imageSet == SetCompact ? RowCompact : imageSet == SetTumbling ? RowTumbling : RowFaces;
     flip = FlipNone;
     pingPong = backward = 0;
-    SetAnimation(sets[colour], &kStill, 0, 0);
+    SetAnimation(assets.Frames(row, colour), &kStill, 0, 0);
     SetFrame(newFace - 1);
     // A face is a still frame.
     stopped = 1;
@@ -180,9 +135,9 @@ void ADicePlummet::SetDieValue(int v, int imageSet)
 void ADicePlummet::SetImageSet(int kind)
 {
     if (kind == 0)
-        SetAnimation(faceSets[colour], &kStill, 0, 0);
+        SetAnimation(assets.Frames(RowFaces, colour), &kStill, 0, 0);
     else if (kind == 1)
-        SetAnimation(tumbleSets[colour], &kStill, 0, 0);
+        SetAnimation(assets.Frames(RowTumbling, colour), &kStill, 0, 0);
     Rewind();
 }
 
@@ -214,7 +169,7 @@ void ADicePlummet::StartTumble(int ticks)
 {
     CAnimParams params = kStill;
     params.framesPerSecond = static_cast<float>(10 + Random(4));
-    CSpriteArray* set = tumbleSets[colour];
+    CSpriteArray* set = assets.Frames(RowTumbling, colour);
     SetAnimation(set, &params, 0, 0);
     if (set && set->count > 0)
         SetFrame(Random(static_cast<unsigned>(set->count)));
@@ -405,7 +360,7 @@ void ADicePlummet::Tick(int dt)
     if (toTarget && !bMarginSoundPlayed && GetX() < CFix(MarginSoundX))
     {
         bMarginSoundPlayed = 1;
-        PlayOnce(marginSound);
+        PlayOnce(assets.Sound(RowMarginSound));
     }
     TickTumble(dt);
     TickCelebration(dt);
@@ -440,17 +395,7 @@ int ADicePlummet::WantsEvent(const CInputEvent* event)
     AGamePlummet* game = AGamePlummet::Current();
     if (IsHidden() || !game || game->gameOver || game->IsLeaving())
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return DiceMoveMode() == 1;
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, DiceMoveMode() == 1);
 }
 
 int ADicePlummet::HandleEvent(const CInputEvent* event)

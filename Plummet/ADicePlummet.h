@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
+
+#include <vector>
 
 class BSound;
 class CFileMM;
@@ -41,6 +44,15 @@ public:
         CheckTicks = 102,
         MarginSoundX = 140
     };
+    // The rows of the dice's asset table.
+    enum AssetRow
+    {
+        RowSounds,
+        RowMarginSound,
+        RowFaces,
+        RowTumbling,
+        RowCompact
+    };
 
     ADicePlummet(CScene* scene, CFix x, CFix y, CFix z, int index);
 
@@ -70,9 +82,7 @@ public:
     int IsFalling() const { return vy.raw > 0 && !toTarget; }
     int IsRising() const { return vy.raw < 0 && !toTarget; }
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void StopSounds();
     static void PlayDiceSound(int state);
     static void PlayDropSound();
@@ -105,11 +115,8 @@ public:
     int cycleTicks;
     int cyclePeriod;
 
-    static CSpriteArray* faceSets[Colours];
-    static CSpriteArray* compactSets[Colours];
-    static CSpriteArray* tumbleSets[Colours];
-    static BSound* sounds[SoundCount];
-    static BSound* marginSound;
+    // Shared by all dice, read by the game.
+    static CSceneAssets assets;
 
 private:
     void TickDrag();

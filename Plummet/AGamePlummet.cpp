@@ -31,48 +31,66 @@ namespace
 {
 enum
 {
-    ButtonCount = 7,
     MessageCount = 8, // entry 55
     LayoutSpeed = 250
 };
 
 // The game's pictures, sounds and font, shared by every instance.
-struct PlummetAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* jingle;
-    BSound* click;
-    BSound* spareClick;
-    BSound* runDone;
-    CSpriteArray* buttons[ButtonCount]; // Roll, Options, New, Stats, Help, Quit, spare
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* newPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSprite* about;
-    CSprite* spareAbout;
-    CSprite* initialsBackground;
-    CSprite* firstHint;
-    CSprite* laterHint;
-    CSprite* messages[MessageCount];
-    CSprite* separator;
-    CSprite* house;
-    CSprite* tray;
-    CFont* initialsFont;
+    RowBackground,
+    RowJingle,
+    RowClick,
+    RowSpareClick,
+    RowRunDone,
+    RowRoll,
+    RowOptions,
+    RowNew,
+    RowStats,
+    RowHelp,
+    RowQuit,
+    RowSpareButton,
+    RowDialogs, // the six shared rows of entry 18
+    RowAbout = RowDialogs + 6,
+    RowSpareAbout,
+    RowInitialsCard,
+    RowFirstHint,
+    RowLaterHint,
+    RowMessages,
+    RowSeparator,
+    RowHouse,
+    RowTray,
+    RowInitialsFont
 };
-PlummetAssets assets = {};
 
-enum ButtonItem
+const std::vector<CSceneAssets::Item>& AssetRows()
 {
-    ItemRoll = 0,
-    ItemOptions = 1,
-    ItemNew = 2,
-    ItemStats = 3,
-    ItemHelp = 4,
-    ItemQuit = 5
-};
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(50), A::Wave(51), CGameFlow::ClickRow(), A::Wave(44), A::Wave(52), A::Array(53), A::Array(53),
+         A::Array(53), A::Array(53), A::Array(53), A::Array(53), A::Array(53)},
+        CGameFlow::DialogRows(),
+        {A::Texture(54), A::Texture(54), CGameFlow::InitialsCardRow(), A::Texture(22), A::Texture(22),
+         A::Texture(55).Times(MessageCount), A::Texture(58), A::Texture(58), A::Texture(58),
+         CGameFlow::InitialsFontRow()},
+    });
+    return rows;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    using G = AGamePlummet;
+    static const std::vector<F::Command> commands = {
+        {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowNew, F::CommandReleasesButton},
+        {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 656, 375, 200, RowHelp, 0},
+        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 656, 425, 200, RowQuit, F::CommandReleasesButton},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 
@@ -93,9 +111,9 @@ CSprite* PictureFor(int message)
 {
     const MessagePicture picture = PictureOf(message);
     if (picture.entry == 22)
-        return picture.item == 2 ? assets.firstHint : assets.laterHint;
+        return assets.Picture(picture.item == 2 ? RowFirstHint : RowLaterHint);
     if (picture.entry == 55 && picture.item >= 1 && picture.item <= MessageCount)
-        return assets.messages[picture.item - 1];
+        return assets.Picture(RowMessages, picture.item - 1);
     return nullptr;
 }
 
@@ -114,7 +132,7 @@ AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, 
     pickedDie = nullptr;
     pickedIndex = pickedRow = pickedCol = targetCol = -1;
     hintMessage = NoMessage;
-    pRoll = pNew = pOptions = pStats = pHelp = pQuit = nullptr;
+    pRoll = nullptr;
     pasBackground = pasMsgTop = pasMsgBottom = pasBigHouse = nullptr;
     for (CActorSprite*& line : pasGridLine)
         line = nullptr;
@@ -134,104 +152,32 @@ AGamePlummet::~AGamePlummet()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AGamePlummet::LoadAssets()
+std::vector<CGameFlow::AssetTable> AGamePlummet::AssetTables()
 {
-    FreeAssets();
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    int result = 0;
-    PlummetAssets& a = assets;
-    file->SeekEntry(50);
-    a.background = LoadSprite(file, 1);
-    file->SeekEntry(51);
-    if (LoadSound(&a.jingle, file) != 0)
-        result = 68;
-    file->SeekEntry(44);
-    if (LoadSound(&a.click, file) != 0 || LoadSound(&a.spareClick, file) != 0)
-        result = 68;
-    file->SeekEntry(52);
-    if (LoadSound(&a.runDone, file) != 0)
-        result = 68;
-    file->SeekEntry(53);
-    for (CSpriteArray*& frames : a.buttons)
-        frames = LoadSpriteArray(file, 1);
-    file->SeekEntry(18);
-    a.hiddenPanel = LoadSprite(file, 1);
-    a.quitPanel = LoadSprite(file, 1);
-    a.newPanel = LoadSprite(file, 1);
-    a.sparePanel = LoadSprite(file, 1);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    file->SeekEntry(54);
-    a.about = LoadSprite(file, 1);
-    a.spareAbout = LoadSprite(file, 1);
-    file->SeekEntry(22);
-    a.initialsBackground = LoadSprite(file, 1);
-    a.firstHint = LoadSprite(file, 1);
-    a.laterHint = LoadSprite(file, 1);
-    file->SeekEntry(55);
-    for (CSprite*& message : a.messages)
-        message = LoadSprite(file, 1);
-    file->SeekEntry(58);
-    a.separator = LoadSprite(file, 1);
-    a.house = LoadSprite(file, 1);
-    a.tray = LoadSprite(file, 1);
-    file->SeekEntry(25);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-
-    if (result == 0 && (ADicePlummet::LoadDiceAssets(file) != 0 || AStatusPlummet::LoadStatusAssets(file) != 0))
-        result = 18;
-    FadeIn();
-    return result;
+    return {{&assets, &AssetRows(), 0},
+            {&ADicePlummet::assets, &ADicePlummet::AssetRows(), 0},
+            {&AStatusPlummet::assets, &AStatusPlummet::AssetRows(), 0}};
 }
 
 int AGamePlummet::FreeAssets()
 {
-    PlummetAssets& a = assets;
     if (screen)
         screen->StopMusic();
-    for (BSound* sound : {a.jingle, a.click, a.spareClick, a.runDone})
-        if (sound)
-            sound->Stop();
     // The dice and the panel go with the scene; their pointers go now.
     for (ADicePlummet*& die : pDice)
         die = nullptr;
-    DeleteAndClear(a.background);
-    for (BSound** sound : {&a.jingle, &a.click, &a.spareClick, &a.runDone})
-        DeleteAndClear(*sound);
-    for (CSpriteArray*& frames : a.buttons)
-        DeleteAndClear(frames);
-    DeleteAndClear(a.twoButtons);
-    DeleteAndClear(a.oneButton);
-    for (CSprite** picture : {&a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about, &a.spareAbout,
-                              &a.initialsBackground, &a.firstHint, &a.laterHint, &a.separator, &a.house, &a.tray})
-        DeleteAndClear(*picture);
-    for (CSprite*& message : a.messages)
-        DeleteAndClear(message);
-    DeleteAndClear(a.initialsFont);
-    dialogArt = DialogArt{};
-    ADicePlummet::FreeDiceAssets();
-    AStatusPlummet::FreeStatusAssets();
-    return 0;
+    return CGameFlow::FreeAssets();
 }
 
-void AGamePlummet::SetSoundVolume(float volume)
+const std::vector<CGameFlow::Command>& AGamePlummet::Commands()
 {
-    if (volume < 0.0f)
-        volume = 0.0f;
-    for (BSound* sound : {assets.click, assets.jingle, assets.runDone})
-        if (sound)
-            sound->SetVolume(volume);
-    ADicePlummet::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusPlummet::SetSoundVolume(volume);
+    return CommandRows();
 }
 
-void AGamePlummet::PlayClickSound()
+int AGamePlummet::CommandBlocked(int action)
 {
-    PlayOnce(assets.click);
+    // New goes on under a child scene, as its own refusals decide.
+    return action != ActionNew && ChildSceneOpen();
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -245,15 +191,11 @@ int AGamePlummet::Enter()
 
 void AGamePlummet::BuildGame()
 {
-    const PlummetAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pRoll = MakeButton(this, 657, 522, 500, KeyRoll, a.buttons[ItemRoll]);
-    pNew = MakeButton(this, 656, 225, 200, KeyNew, a.buttons[ItemNew]);
-    pOptions = MakeButton(this, 657, 275, 200, KeyOptions, a.buttons[ItemOptions]);
-    pStats = MakeButton(this, 656, 325, 200, KeyStats, a.buttons[ItemStats]);
-    pHelp = MakeButton(this, 656, 375, 200, KeyHelp, a.buttons[ItemHelp]);
-    pQuit = MakeButton(this, 656, 425, 200, KeyExit, a.buttons[ItemQuit]);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    pRoll = MakeButton(this, 657, 522, 500, KeyRoll, a.Frames(RowRoll));
+    BuildCommandButtons();
 
     const DealSetup full = DealFor(1);
     for (int i = 0; i < MaxDice; ++i)
@@ -264,23 +206,23 @@ void AGamePlummet::BuildGame()
         pDice[i]->col = column;
     }
     for (int c = 0; c < Columns; ++c)
-        pasHouse[c] = new CActorSprite(this, CFix(ColumnX(c)), CFix(161), CFix(250), a.house, 0);
-    pasBigHouse = new CActorSprite(this, CFix(169), CFix(534), CFix(250), a.tray, 0);
+        pasHouse[c] = new CActorSprite(this, CFix(ColumnX(c)), CFix(161), CFix(250), a.Picture(RowHouse), 0);
+    pasBigHouse = new CActorSprite(this, CFix(169), CFix(534), CFix(250), a.Picture(RowTray), 0);
 
     pasMsgTop = new CActorSprite(this, CFix(273), CFix(91), CFix(300), PictureFor(EndTopTenPlayer), 0);
-    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(91), CFix(300), a.firstHint, 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(250), CFix(500), a.initialsBackground, 0);
-    MakeInitialsBox(342, 296, 300, a.initialsFont, kYellow);
+    pasMsgBottom = new CActorSprite(this, CFix(271), CFix(91), CFix(300), a.Picture(RowFirstHint), 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(250), CFix(500), a.Picture(RowInitialsCard), 0);
+    MakeInitialsBox(342, 296, 300, a.Font(RowInitialsFont), kYellow);
     for (int k = 0; k < Separators; ++k)
-        pasGridLine[k] = new CActorSprite(this, CFix(233 + 82 * k), CFix(192), CFix(5000), a.separator, 0);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+        pasGridLine[k] = new CActorSprite(this, CFix(233 + 82 * k), CFix(192), CFix(5000), a.Picture(RowSeparator), 0);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
 
     pStatus = new AStatusPlummet(this);
     status = pStatus;
 
     // Pinned first, so hiding them never scrolls them away.
     for (CActor* actor : {static_cast<CActor*>(pRoll), static_cast<CActor*>(pNew), static_cast<CActor*>(pOptions),
-                          static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp), static_cast<CActor*>(pQuit),
+                          static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp), static_cast<CActor*>(pExit),
                           static_cast<CActor*>(pasMsgTop), static_cast<CActor*>(pasMsgBottom)})
         if (actor)
             actor->pinned = 1;
@@ -376,10 +318,7 @@ void AGamePlummet::GameOver()
     SetButtonState(pRoll, CActorButton::StateDisabled);
 
     const EndMessage message = ChooseEndMessage(first, score, storedBest, rankAll, rankPlayer);
-    endMessageKind = message.kind;
-    bRecordAll = message.recordAll;
-    bRecordPlayer = message.recordPlayer;
-    bRecordTopTen = message.recordTopTen;
+    SetRecordKind(message.kind);
     ShowMessage(pasMsgTop, message.message);
     ShowActor(pasMsgTop);
     if (message.celebration == CelebrateColours)
@@ -459,7 +398,7 @@ void AGamePlummet::Tick()
                 SetButtonState(pRoll, CActorButton::StateUp);
         }
     }
-    TickAbout(assets.jingle);
+    TickAbout(assets.Sound(RowJingle));
     TickFadeOut();
 }
 
@@ -845,7 +784,7 @@ void AGamePlummet::FlyRun(const Flight& flight, int column)
             die->StartTumble(ADicePlummet::FlightTumbleTicks);
         }
     }
-    PlayOnce(assets.runDone);
+    PlayOnce(assets.Sound(RowRunDone));
 }
 
 void AGamePlummet::AfterRunRemoved(int column)
@@ -869,6 +808,8 @@ int AGamePlummet::ChildSceneOpen() const
 
 int AGamePlummet::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyRoll:
@@ -877,42 +818,6 @@ int AGamePlummet::OnKeyUp(int key)
         SetButtonState(pRoll, CActorButton::StateUp);
         Roll();
         SetButtonState(pNew, CActorButton::StateUp);
-        return 1;
-    case KeyExit:
-    case KeyQuitF9:
-        if (ChildSceneOpen() || IsLeaving())
-            return 1;
-        SetButtonState(pQuit, CActorButton::StateUp);
-        if (!IsShown(pasAbout))
-            OpenConfirmDialog(1);
-        return 1;
-    case KeyOptions:
-        if (ChildSceneOpen() || IsFading())
-            return 1;
-        SaveInitials();
-        RequestOptionsScene();
-        return 1;
-    case KeyHelpF1:
-    case KeyHelp:
-        if (ChildSceneOpen() || IsFading())
-            return 1;
-        RequestHelpScene();
-        return 1;
-    case KeyStats:
-        if (ChildSceneOpen() || IsFading())
-            return 1;
-        SaveInitials();
-        SetButtonState(pStats, CActorButton::StateUp);
-        RequestStatsScene();
-        return 1;
-    case KeyNew:
-        if (IsLeaving() || IsDisabled(pNew))
-            return 1;
-        SetButtonState(pNew, CActorButton::StateUp);
-        if (gameOver)
-            NewGame(1);
-        else if (!IsShown(pasAbout))
-            OpenConfirmDialog(0);
         return 1;
     default:
         if (!IsLeaving())

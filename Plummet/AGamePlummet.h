@@ -42,16 +42,14 @@ public:
     int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
     int Enter() override;
+    // Stops the music and lets go of the dice with the tables.
     int FreeAssets() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
-    void PlayClickSound() override;
     // Dealt and not over: the statistics reset keeps such a game counted.
     int IsGameRunning() override;
 
@@ -98,11 +96,6 @@ public:
     int hintMessage;
 
     CActorButton* pRoll;
-    CActorButton* pNew;
-    CActorButton* pOptions;
-    CActorButton* pStats;
-    CActorButton* pHelp;
-    CActorButton* pQuit;
     CActorSprite* pasBackground;
     CActorSprite* pasMsgTop;
     CActorSprite* pasMsgBottom;
@@ -112,6 +105,9 @@ public:
     AStatusPlummet* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    const std::vector<Command>& Commands() override;
+    int CommandBlocked(int action) override;
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;

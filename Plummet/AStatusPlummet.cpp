@@ -14,19 +14,16 @@
 #include "PlummetRules.h"
 #include "frontend/AFrontendControls.h"
 
-BSound* AStatusPlummet::sounds[SoundCount] = {};
-CFont* AStatusPlummet::digitFont = nullptr;
+CSceneAssets AStatusPlummet::assets;
 
 namespace
 {
-const unsigned kYellow = 0xFFFFFF00u;
-
-CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y, int depth)
+CStatus::ScoreLook NumberLook(int depth)
 {
-    static char empty[] = "";
-    CLabelText caption = {empty, 8, 0, 0, AStatusPlummet::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(depth)), &caption, &style, 5);
+    CStatus::ScoreLook look;
+    look.font = AStatusPlummet::assets.Font(AStatusPlummet::RowDigits);
+    look.depth = depth;
+    return look;
 }
 
 void ShowLabel(CScore* number, int show)
@@ -38,39 +35,25 @@ void ShowLabel(CScore* number, int show)
     else
         number->GetLabel()->Hide();
 }
-
-CSprite*& GameOverImage()
-{
-    return CStatus::sharedImages[0];
-}
 } // namespace
 
 AStatusPlummet::AStatusPlummet(CGame* owner)
-    : CStatus(owner), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), pasGameOver(nullptr), runCount(0)
+    : CStatus(owner), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
 {
-    CScene* scene = owner;
-    score = MakeNumber(scene, this, 385, 51, 100);
-    bestScore = MakeNumber(scene, this, 506, 51, 100);
+    score = MakeScore(385, 51, NumberLook(100));
+    bestScore = MakeScore(506, 51, NumberLook(100));
     bestScore->SetValue(ReadBestScore(1));
     for (int c = 0; c < Houses; ++c)
     {
-        pTopDiceRemain[c] = MakeNumber(scene, this, PlummetRules::ColumnX(c), 160, 200);
+        pTopDiceRemain[c] = MakeScore(PlummetRules::ColumnX(c), 160, NumberLook(200));
         ShowLabel(pTopDiceRemain[c], 0);
     }
-    pBotDiceRollsRemain = MakeNumber(scene, this, 399, 553, 200);
+    pBotDiceRollsRemain = MakeScore(399, 553, NumberLook(200));
     ShowLabel(pBotDiceRollsRemain, 0);
 
-    pasGameOver = new CActorSprite(scene, CFix(275), CFix(300), CFix(200), GameOverImage(), 0);
-    pasGameOver->Hide();
-
-    static char empty[] = "";
-    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message1 = new CEditBox(scene, CFix(400), CFix(592), CFix(100), &line, &plain);
-    message1->SetReadOnly(1);
-    message2 = new CEditBox(scene, CFix(320), CFix(250), CFix(100), &line, &plain);
+    MakeGameOver(275, 300, assets.Picture(RowGameOver));
+    MakeMessageLines();
     message2->SetReadOnly(1);
-    message2->Hide();
 }
 
 AStatusPlummet::~AStatusPlummet()
@@ -87,48 +70,27 @@ AGamePlummet* AStatusPlummet::Game() const
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusPlummet::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusPlummet::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(37);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    file->SeekEntry(62);
-    GameOverImage() = LoadSprite(file, 1);
-    return result;
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
+    return rows;
 }
 
-void AStatusPlummet::FreeStatusAssets()
+void AStatusPlummet::PlayPanelSound(int which)
 {
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(digitFont);
-    CStatus::FreeSharedImages();
-}
-
-void AStatusPlummet::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+    if (BSound* sound = assets.Sound(RowSounds, which))
+        sound->Play(0);
 }
 
 void AStatusPlummet::PlayFirstPlaceSound()
 {
-    if (sounds[SoundFirstPlace])
-        sounds[SoundFirstPlace]->Play(0);
+    PlayPanelSound(SoundFirstPlace);
 }
 
 void AStatusPlummet::PlayTopTenSound()
 {
-    if (sounds[SoundTopTen])
-        sounds[SoundTopTen]->Play(0);
+    PlayPanelSound(SoundTopTen);
 }
 
 // ---- counters ---------------------------------------------------------------------
@@ -232,14 +194,12 @@ int AStatusPlummet::UpdateBestScore()
 void AStatusPlummet::ShowGameOver()
 {
     UpdateBestScore();
-    if (pasGameOver)
-        pasGameOver->Show();
+    CStatus::ShowGameOver();
 }
 
 void AStatusPlummet::MarkLost(int, int)
 {
-    if (sounds[SoundLost])
-        sounds[SoundLost]->Play(0);
+    PlayPanelSound(SoundLost);
     if (pasGameOver)
         pasGameOver->Show();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
+
+#include <vector>
 
 class AGamePlummet;
 class BSound;
@@ -25,6 +28,12 @@ public:
         SoundTopTen = 1,
         SoundLost = 2,
         SoundCount = 3
+    };
+    enum AssetRow
+    {
+        RowSounds,
+        RowDigits,
+        RowGameOver
     };
 
     explicit AStatusPlummet(CGame* game);
@@ -56,19 +65,17 @@ public:
     // ends the game.
     void AwardRunBonus(int bonus, int won);
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     CScore* pTopDiceRemain[Houses];
     CScore* pBotDiceRollsRemain;
-    CActorSprite* pasGameOver;
     int runCount;
 
-    static BSound* sounds[SoundCount];
-    static CFont* digitFont;
+    // Shared by all panels, read by the game.
+    static CSceneAssets assets;
 
 private:
+    static void PlayPanelSound(int which);
     AGamePlummet* Game() const;
     static void Redraw(CScore* number);
 };

@@ -497,7 +497,6 @@ EndMessage ChooseEndMessage(int firstGame, int score, int bestOfDifficulty, int 
     const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer};
     const int kind = record.kind;
     return {record.firstGame ? EndFirstGame : pictures[kind], kind, record.GetCelebration(),
-            kind == CRecordKind::BestOfAll, kind == CRecordKind::BestOfPlayer,
-            kind == CRecordKind::TopTenAll || kind == CRecordKind::TopTenPlayer};
+            record.IsBestOfAll(), record.IsBestOfPlayer(), record.IsTopTen()};
 }
 } // namespace PlummetRules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CRecordKind.h"
 #include "Random.h"
 
 // Plummet's rules as plain functions over a plain record of the six columns:
@@ -309,11 +310,12 @@ struct Hint
 // The hint after an update, given the message shown before it.
 Hint UpdateHint(const Board& board, int shownMessage);
 
+// CRecordKind's celebrations: Plummet's top-ten roll is a tumble.
 enum Celebration
 {
-    CelebrateNone = 0,
-    CelebrateColours = 1,
-    CelebrateTumble = 2
+    CelebrateNone = CRecordKind::CelebrateNone,
+    CelebrateColours = CRecordKind::CelebrateColours,
+    CelebrateTumble = CRecordKind::CelebrateRoll
 };
 struct EndMessage
 {

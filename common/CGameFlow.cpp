@@ -7,6 +7,7 @@
 #include "CActorSprite.h"
 #include "CEditBox.h"
 #include "CFileMM.h"
+#include "CRecordKind.h"
 #include "COptions.h"
 #include "CSceneDialog.h"
 #include "CScreen.h"
@@ -39,6 +40,15 @@ int CGameFlow::ShowHintsMode()
 int CGameFlow::IsGameRunning()
 {
     return bStartCounted && !gameOver ? 1 : 0;
+}
+
+void CGameFlow::SetRecordKind(int kind)
+{
+    const CRecordKind record = {kind, 0};
+    endMessageKind = kind;
+    bRecordAll = record.IsBestOfAll();
+    bRecordPlayer = record.IsBestOfPlayer();
+    bRecordTopTen = record.IsTopTen();
 }
 
 // ---- assets -----------------------------------------------------------------------

@@ -114,6 +114,8 @@ public:
     void OnDialogAnswer(CScene* dialog, int answer) override;
     void OnChildClosed(CScene* child, int result) override;
     int IsGameRunning() override;
+    // The end message's record kind (CRecordKind) and the marks taken from it.
+    void SetRecordKind(int kind);
     // From the game's asset tables: the game's own first, then its dice's
     // and its panel's. The game's table is read whole (a sound that fails
     // makes the result 68) and gives the dialogs their pictures; the others

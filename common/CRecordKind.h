@@ -27,6 +27,10 @@ struct CRecordKind
     int firstGame;
 
     int IsRecord() const { return kind != None; }
+    // The marks the panel writes and sounds the record by.
+    int IsBestOfAll() const { return kind == BestOfAll; }
+    int IsBestOfPlayer() const { return kind == BestOfPlayer; }
+    int IsTopTen() const { return kind == TopTenAll || kind == TopTenPlayer; }
     int GetCelebration() const;
 
     // firstGame: the player had no finished game; storedBest: the best score
