@@ -303,7 +303,7 @@ void ADiceGlissade::SetResting(int flag)
 void ADiceGlissade::MatchLockOverlay()
 {
     if (overlay)
-        overlay->ChangeFrames(overlaySets[SuitIndex(piece->suit)]);
+        overlay->ChangeFrames(SuitSet(RowOverlays, RowBlockerOverlay, piece->suit));
 }
 
 void ADiceGlissade::ReverseOverlay()
