@@ -450,7 +450,11 @@ TEST_F(GlissadeFaults, ALockKeepsTheSuitOfItsDieThroughTheColourCycle)
         {
             if (die && die->overlay && !die->overlay->IsHidden())
             {
-                ASSERT_EQ(ADiceGlissade::overlaySets[die->State().suit], die->overlay->frames)
+                const int suit = die->State().suit;
+                CSpriteArray* own = suit == GlissadeRules::BlockerSuit
+                                        ? ADiceGlissade::assets.Frames(ADiceGlissade::RowBlockerOverlay)
+                                        : ADiceGlissade::assets.Frames(ADiceGlissade::RowOverlays, suit);
+                ASSERT_EQ(own, die->overlay->frames)
                     << "frame " << i << ": a die of suit " << die->State().suit;
             }
         }

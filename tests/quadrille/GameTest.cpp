@@ -370,7 +370,7 @@ TEST_F(QuadrillePlay, EachDieWearsTheOverlayOfItsOwnColour)
             {
                 ADice* die = game->pDice[r][c];
                 ASSERT_NE(nullptr, die->pOverlay);
-                EXPECT_EQ(ADice::overlaySets[die->GetColour()], die->pOverlay->frames)
+                EXPECT_EQ(ADice::assets.Frames(ADice::RowOverlays, die->GetColour()), die->pOverlay->frames)
                     << when << ": die " << r << "," << c << " of colour " << die->GetColour();
             }
     };
