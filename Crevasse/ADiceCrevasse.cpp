@@ -10,6 +10,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "Random.h"
 #include "frontend/AFrontendControls.h"
 
@@ -18,11 +19,7 @@ using Rules = CrevasseRules;
 CActorSprite* ADiceCrevasse::pasSelect = nullptr;
 CActorSprite* ADiceCrevasse::pasSelect2 = nullptr;
 int ADiceCrevasse::bCursorLock = 0;
-BSound* ADiceCrevasse::sounds[SoundCount] = {};
-BSound* ADiceCrevasse::unusedSound = nullptr;
-CSpriteArray* ADiceCrevasse::faceSets[CrevasseRules::ColourCount] = {};
-CSpriteArray* ADiceCrevasse::unusedSets[CrevasseRules::ColourCount] = {};
-CSprite* ADiceCrevasse::cursorImage = nullptr;
+CSceneAssets ADiceCrevasse::assets;
 
 namespace
 {
@@ -30,14 +27,18 @@ const CAnimParams kFaceParams = {0, 0, 6.0f};
 
 int RightClicksOn()
 {
-    const COptions* options = GetAppOptions();
-    return options && options->DiceMoveMode == 1;
+    return DiceMoveMode() == 1;
 }
 
 void PlaySound(BSound* sound)
 {
     if (sound)
         sound->Play(0);
+}
+
+BSound* DieSound(int which)
+{
+    return ADiceCrevasse::assets.Sound(ADiceCrevasse::RowSounds, which);
 }
 
 // Shows or hides a cursor unless it is missing or the opening holds it.
@@ -81,78 +82,44 @@ ADiceCrevasse::~ADiceCrevasse() = default;
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADiceCrevasse::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADiceCrevasse::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(29);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(39);
-    if (LoadSound(&unusedSound, file) != 0)
-        result = 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(32);
-    for (CSpriteArray*& set : unusedSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(34);
-    cursorImage = LoadSprite(file, 1);
-    return result;
-}
-
-void ADiceCrevasse::FreeDiceAssets()
-{
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(unusedSound);
-    for (int k = 0; k < Rules::ColourCount; ++k)
-    {
-        DeleteAndClear(faceSets[k]);
-        DeleteAndClear(unusedSets[k]);
-    }
-    DeleteAndClear(cursorImage);
-    // The cursors belong to the scene; they go with it.
-    pasSelect = pasSelect2 = nullptr;
-    bCursorLock = 0;
-}
-
-void ADiceCrevasse::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
-    if (unusedSound)
-        unusedSound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(29).Times(SoundCount), A::Wave(39),
+                                              A::Array(31).Times(Rules::ColourCount),
+                                              A::Array(32).Times(Rules::ColourCount), A::Texture(34)};
+    return rows;
 }
 
 void ADiceCrevasse::PlayLandingSound()
 {
-    PlaySound(sounds[SoundLanding]);
+    PlaySound(DieSound(SoundLanding));
 }
 
 void ADiceCrevasse::PlayErrorSound()
 {
-    PlaySound(sounds[SoundError]);
+    PlaySound(DieSound(SoundError));
 }
 
 void ADiceCrevasse::PlaySelectSound()
 {
-    PlaySound(sounds[SoundSelect]);
+    PlaySound(DieSound(SoundSelect));
 }
 
 // ---- cursors ----------------------------------------------------------------------
 
 void ADiceCrevasse::CreateCursors(CScene* scene)
 {
-    pasSelect = new CActorSprite(scene, CFix(0), CFix(0), CFix(Depth - 3), cursorImage, 0);
-    pasSelect2 = new CActorSprite(scene, CFix(0), CFix(0), CFix(Depth - 3), cursorImage, 0);
+    pasSelect = new CActorSprite(scene, CFix(0), CFix(0), CFix(Depth - 3), assets.Picture(RowCursor), 0);
+    pasSelect2 = new CActorSprite(scene, CFix(0), CFix(0), CFix(Depth - 3), assets.Picture(RowCursor), 0);
     pasSelect->Hide();
     pasSelect2->Hide();
+}
+
+void ADiceCrevasse::ForgetCursors()
+{
+    pasSelect = pasSelect2 = nullptr;
+    bCursorLock = 0;
 }
 
 void ADiceCrevasse::ShowSelectCursor(int playSound, int blink)
@@ -214,7 +181,7 @@ void ADiceCrevasse::SetFromId(char letter)
 void ADiceCrevasse::ShowFace(int colour, int shownFrame)
 {
     iColour = colour;
-    SetAnimation(faceSets[colour & 3], &kFaceParams, 0, 0);
+    SetAnimation(assets.Frames(RowFaces, colour & 3), &kFaceParams, 0, 0);
     SetFrame(shownFrame);
     playOnce = 1;
 }
@@ -223,7 +190,7 @@ void ADiceCrevasse::ShowCycleFace(int face)
 {
     CAnimParams params = kFaceParams;
     params.firstFrame = face - 1;
-    SetAnimation(faceSets[iColour & 3], &params, 0, 0);
+    SetAnimation(assets.Frames(RowFaces, iColour & 3), &params, 0, 0);
     Rewind();
 }
 
@@ -380,10 +347,7 @@ int ADiceCrevasse::WantsEvent(const CInputEvent* event)
     const AGameCrevasse* game = AGameCrevasse::Current();
     if (IsHidden() || !game || game->gameOver)
         return 0;
-    const int type = event->type;
-    if (type == CInputEvent::LeftDown || type == CInputEvent::LeftUp)
-        return 1;
-    return (type == CInputEvent::RightDown || type == CInputEvent::RightUp) && RightClicksOn();
+    return DiceWantsEvent(event, RightClicksOn());
 }
 
 int ADiceCrevasse::HandleEvent(const CInputEvent* event)

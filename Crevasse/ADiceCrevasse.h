@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
 #include "CrevasseRules.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
@@ -25,6 +28,16 @@ public:
         SoundLanding = 1,
         SoundError = 2,
         SoundCount = 3
+    };
+    // The rows of the dice's asset table; the second sound and frame sets
+    // are read but not shown.
+    enum AssetRow
+    {
+        RowSounds,
+        RowUnusedSound,
+        RowFaces,
+        RowUnusedSets,
+        RowCursor
     };
 
     ADiceCrevasse(CScene* scene, CFix x, CFix y, char letter);
@@ -52,10 +65,10 @@ public:
     CrevasseRules::Cell GetCell() const { return {iColour, frame + 1}; }
     int Contains(int px, int py) const { return bounds.Contains(px, py); }
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void CreateCursors(CScene* scene);
+    // The cursors belong to the scene; they go with it.
+    static void ForgetCursors();
     static void ShowSelectCursor(int playSound, int blink);
     static void ShowConflictCursor(int blink);
     static void HideSelectCursor(int playSound);
@@ -84,11 +97,8 @@ public:
     static CActorSprite* pasSelect;
     static CActorSprite* pasSelect2;
     static int bCursorLock;
-    static BSound* sounds[SoundCount];
-    static BSound* unusedSound;
-    static CSpriteArray* faceSets[CrevasseRules::ColourCount];
-    static CSpriteArray* unusedSets[CrevasseRules::ColourCount];
-    static CSprite* cursorImage;
+    // Shared by all dice, read by the game.
+    static CSceneAssets assets;
 
 private:
     CrevasseRules::Motion GetMotion() const;

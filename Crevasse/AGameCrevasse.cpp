@@ -30,36 +30,71 @@ AGameCrevasse* AGameCrevasse::current = nullptr;
 namespace
 {
 // The game's pictures, sounds and font, shared by every instance.
-struct CrevasseAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* jingle;
-    BSound* click;
-    BSound* undo;
+    RowBackground,
+    RowJingle,
+    RowClick,
+    RowUndo,
     // Entry 79: the column key, then the end sounds of M3 to M6.
-    BSound* bandSounds[5];
-    BSound* recordSound;
-    BSound* plainSound;
-    CSpriteArray* optionsFrames;
-    CSpriteArray* newFrames;
-    CSpriteArray* statsFrames;
-    CSpriteArray* helpFrames;
-    CSpriteArray* exitFrames;
-    CSpriteArray* goFrames;
-    CSpriteArray* undoFrames;
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* newPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSpriteArray* columnFrames;
-    CSprite* about;
-    CSprite* initialsBackground;
-    CSprite* messages[AGameCrevasse::MessageCount];
-    CFont* initialsFont;
+    RowBandSounds,
+    RowRecordSound,
+    RowPlainSound,
+    RowOptions,
+    RowNew,
+    RowStats,
+    RowHelp,
+    RowExit,
+    RowGo,
+    RowUndoButton,
+    RowDialogs, // the six shared rows of entry 18
+    RowColumn = RowDialogs + 6,
+    RowAbout,
+    RowInitialsCard,
+    // Pictures M0-M6, then M7-M9.
+    RowMessages,
+    RowEndMessages,
+    RowInitialsFont
 };
-CrevasseAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    using F = CGameFlow;
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(77), A::Wave(78), F::ClickRow(), A::Wave(44), A::Wave(79).Times(5), A::Wave(37), A::Wave(38),
+         A::Array(17), A::Array(17), A::Array(17), A::Array(17), A::Array(17), A::Array(93), A::Array(83)},
+        F::DialogRows(),
+        {A::Array(80), A::Texture(80), F::InitialsCardRow(),
+         A::Texture(82).Times(Rules::MsgBelow1000 - Rules::MsgBeforeLanding + 1),
+         A::Texture(57).Times(Rules::MsgFirstGame - Rules::MsgNewBest + 1), F::InitialsFontRow()},
+    });
+    return rows;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    using G = AGameCrevasse;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
+        {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
+        {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 400, RowHelp, 0},
+        // Made after the game's two Undo buttons.
+        {F::ActionExit, F::KeyExit, G::KeyQuit, 694, 527, 400, RowExit, 0},
+    };
+    return commands;
+}
+
+CSprite* MessagePicture(int message)
+{
+    if (message < 0 || message >= AGameCrevasse::MessageCount)
+        return nullptr;
+    return message < Rules::MsgNewBest ? assets.Picture(RowMessages, message)
+                                       : assets.Picture(RowEndMessages, message - Rules::MsgNewBest);
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 101;
@@ -85,10 +120,10 @@ void SetShown(CActor* actor, int shown)
 BSound* EndSound(int entry, int item)
 {
     if (entry == 37)
-        return assets.recordSound;
+        return assets.Sound(RowRecordSound);
     if (entry == 38)
-        return assets.plainSound;
-    return item >= 0 && item < 5 ? assets.bandSounds[item] : nullptr;
+        return assets.Sound(RowPlainSound);
+    return assets.Sound(RowBandSounds, item);
 }
 } // namespace
 
@@ -106,7 +141,7 @@ AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     bBuilt = 0;
     hintPicture = iEndMessage = -1;
     std::memset(startInitials, 0, sizeof startInitials);
-    pGoButton = pOptionsButton = pNewButton = pStatsButton = pHelpButton = pExitButton = nullptr;
+    pGoButton = nullptr;
     for (CActorButton*& button : pUndoButton)
         button = nullptr;
     for (CActorButton*& button : pColumnButton)
@@ -126,69 +161,27 @@ AGameCrevasse::~AGameCrevasse()
 
 // ---- assets -----------------------------------------------------------------------
 
+std::vector<CGameFlow::AssetTable> AGameCrevasse::AssetTables()
+{
+    return {{&assets, &AssetRows(), 0},
+            {&ADiceCrevasse::assets, &ADiceCrevasse::AssetRows(), 0},
+            {&AStatusCrevasse::assets, &AStatusCrevasse::AssetRows(), 1}};
+}
+
+const std::vector<CGameFlow::Command>& AGameCrevasse::Commands()
+{
+    return CommandRows();
+}
+
 int AGameCrevasse::LoadAssets()
 {
+    // The fade starts before the load.
     FadeIn();
     FreeAssets();
     CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
     if (!file)
         return 18;
-    CrevasseAssets& a = assets;
-    int result = 0;
-    auto sound = [&](BSound** out) {
-        if (LoadSound(out, file) != 0)
-            result = 68;
-    };
-    file->SeekEntry(77);
-    a.background = LoadSprite(file, 1);
-    file->SeekEntry(78);
-    sound(&a.jingle);
-    file->SeekEntry(44);
-    sound(&a.click);
-    sound(&a.undo);
-    file->SeekEntry(79);
-    for (BSound*& band : a.bandSounds)
-        sound(&band);
-    file->SeekEntry(37);
-    sound(&a.recordSound);
-    file->SeekEntry(38);
-    sound(&a.plainSound);
-
-    file->SeekEntry(17);
-    a.optionsFrames = LoadSpriteArray(file, 1);
-    a.newFrames = LoadSpriteArray(file, 1);
-    a.statsFrames = LoadSpriteArray(file, 1);
-    a.helpFrames = LoadSpriteArray(file, 1);
-    a.exitFrames = LoadSpriteArray(file, 1);
-    file->SeekEntry(93);
-    a.goFrames = LoadSpriteArray(file, 1);
-    file->SeekEntry(83);
-    a.undoFrames = LoadSpriteArray(file, 1);
-    file->SeekEntry(18);
-    a.hiddenPanel = LoadSprite(file, 1);
-    a.quitPanel = LoadSprite(file, 1);
-    a.newPanel = LoadSprite(file, 1);
-    a.sparePanel = LoadSprite(file, 1);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    file->SeekEntry(80);
-    a.columnFrames = LoadSpriteArray(file, 1);
-    a.about = LoadSprite(file, 1);
-    file->SeekEntry(22);
-    a.initialsBackground = LoadSprite(file, 1);
-    file->SeekEntry(82);
-    for (int i = Rules::MsgBeforeLanding; i <= Rules::MsgBelow1000; ++i)
-        a.messages[i] = LoadSprite(file, 1);
-    file->SeekEntry(57);
-    for (int i = Rules::MsgNewBest; i <= Rules::MsgFirstGame; ++i)
-        a.messages[i] = LoadSprite(file, 1);
-    file->SeekEntry(25);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-    dialogArt = {a.quitPanel, a.newPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-
-    if (result == 0 && (ADiceCrevasse::LoadDiceAssets(file) != 0 || AStatusCrevasse::LoadStatusAssets(file) != 0))
-        result = 18;
-    return result;
+    return LoadAssetTables(file, AssetTables());
 }
 
 int AGameCrevasse::FreeAssets()
@@ -197,42 +190,15 @@ int AGameCrevasse::FreeAssets()
         screen->StopMusic();
     for (ADiceCrevasse*& die : pDice)
         die = nullptr;
-    CrevasseAssets& a = assets;
-    for (BSound** sound : {&a.jingle, &a.click, &a.undo, &a.bandSounds[0], &a.bandSounds[1], &a.bandSounds[2],
-                           &a.bandSounds[3], &a.bandSounds[4], &a.recordSound, &a.plainSound})
-        DeleteAndClear(*sound);
-    for (CSpriteArray** frames : {&a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames,
-                                  &a.goFrames, &a.undoFrames, &a.twoButtons, &a.oneButton, &a.columnFrames})
-        DeleteAndClear(*frames);
-    for (CSprite** picture : {&a.background, &a.hiddenPanel, &a.quitPanel, &a.newPanel, &a.sparePanel, &a.about,
-                              &a.initialsBackground})
-        DeleteAndClear(*picture);
-    for (CSprite*& message : a.messages)
-        DeleteAndClear(message);
-    DeleteAndClear(a.initialsFont);
-    dialogArt = DialogArt{};
-    AStatusCrevasse::FreeStatusAssets();
-    ADiceCrevasse::FreeDiceAssets();
+    CGameFlow::FreeAssets();
+    ADiceCrevasse::ForgetCursors();
     return 0;
 }
 
 void AGameCrevasse::SetSoundVolume(float volume)
 {
     // The stored volumes are not limited: keep the sounds within full scale.
-    volume = volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
-    const CrevasseAssets& a = assets;
-    for (BSound* sound : {a.jingle, a.click, a.undo, a.bandSounds[0], a.bandSounds[1], a.bandSounds[2],
-                          a.bandSounds[3], a.bandSounds[4], a.recordSound, a.plainSound})
-        if (sound)
-            sound->SetVolume(volume);
-    ADiceCrevasse::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusCrevasse::SetSoundVolume(volume);
-}
-
-void AGameCrevasse::PlayClickSound()
-{
-    PlayOnce(assets.click);
+    CGameFlow::SetSoundVolume(volume > 1.0f ? 1.0f : volume);
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -245,29 +211,27 @@ int AGameCrevasse::Enter()
 
 void AGameCrevasse::BuildGame()
 {
-    const CrevasseAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pOptionsButton = MakeButton(this, -12, 527, 400, CLabelStyle::KindPush, KeyOptions, a.optionsFrames);
-    pNewButton = MakeButton(this, 97, 527, 400, CLabelStyle::KindPush, KeyNew, a.newFrames);
-    pStatsButton = MakeButton(this, 550, 527, 400, CLabelStyle::KindPush, KeyStats, a.statsFrames);
-    pHelpButton = MakeButton(this, 622, 527, 400, CLabelStyle::KindPush, KeyHelp, a.helpFrames);
-    pUndoButton[0] = MakeButton(this, 184, 318, 400, CLabelStyle::KindPush, KeyUndo, a.undoFrames);
-    pUndoButton[1] = MakeButton(this, 486, 318, 400, CLabelStyle::KindPush, KeyUndo, a.undoFrames);
-    pExitButton = MakeButton(this, 694, 527, 400, CLabelStyle::KindPush, KeyExit, a.exitFrames);
-    pGoButton = MakeButton(this, 338, 242, 200, CLabelStyle::KindPush, KeyGo, a.goFrames);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    BuildCommandButtons(0, 4);
+    pUndoButton[0] = MakeButton(this, 184, 318, 400, CLabelStyle::KindPush, KeyUndo, a.Frames(RowUndoButton));
+    pUndoButton[1] = MakeButton(this, 486, 318, 400, CLabelStyle::KindPush, KeyUndo, a.Frames(RowUndoButton));
+    BuildCommandButtons(4);
+    pGoButton = MakeButton(this, 338, 242, 200, CLabelStyle::KindPush, KeyGo, a.Frames(RowGo));
     for (int k = 0; k < Columns; ++k)
-        pColumnButton[k] =
-            MakeButton(this, 311 + 45 * k, 320, 400, CLabelStyle::KindLatch, KeyFirstColumn + k, a.columnFrames);
+        pColumnButton[k] = MakeButton(this, 311 + 45 * k, 320, 400, CLabelStyle::KindLatch, KeyFirstColumn + k,
+                                      a.Frames(RowColumn));
     for (int i = 0; i < Dice; ++i)
         pDice[i] = new ADiceCrevasse(this, CFix(0), CFix(119), Rules::DieLetter(i));
     ADiceCrevasse::CreateCursors(this);
-    pasMsgTop = new CActorSprite(this, CFix(273), CFix(102), CFix(300), a.messages[Rules::MsgBand3270], 0);
-    pasMsgBottom = new CActorSprite(this, CFix(273), CFix(kHintY), CFix(300), a.messages[Rules::MsgBeforeLanding], 0);
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(102), CFix(300), MessagePicture(Rules::MsgBand3270), 0);
+    pasMsgBottom =
+        new CActorSprite(this, CFix(273), CFix(kHintY), CFix(300), MessagePicture(Rules::MsgBeforeLanding), 0);
     hintPicture = Rules::MsgBeforeLanding;
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(176), CFix(500), a.initialsBackground, 0);
-    MakeInitialsBox(342, 222, 300, a.initialsFont, kYellow);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(176), CFix(500), a.Picture(RowInitialsCard), 0);
+    MakeInitialsBox(342, 222, 300, a.Font(RowInitialsFont), kYellow);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
 
     pStatus = new AStatusCrevasse(this);
     status = pStatus;
@@ -280,7 +244,7 @@ void AGameCrevasse::BuildGame()
     for (CActorButton* button : pColumnButton)
         SetShown(button, 0);
     SetUndoState(CActorButton::StateDisabled);
-    SetButtonState(pNewButton, CActorButton::StateDisabled);
+    SetButtonState(pNew, CActorButton::StateDisabled);
 }
 
 // ---- game flow --------------------------------------------------------------------
@@ -440,7 +404,7 @@ void AGameCrevasse::Tick()
             }
         }
     }
-    TickAbout(assets.jingle);
+    TickAbout(assets.Sound(RowJingle));
     TickFadeOut();
 }
 
@@ -472,7 +436,7 @@ void AGameCrevasse::ShowMessage(CActorSprite* sprite, int message)
     if (sprite == pasMsgBottom)
         hintPicture = message;
     if (sprite)
-        sprite->SetSprite(message >= 0 && message < MessageCount ? assets.messages[message] : nullptr);
+        sprite->SetSprite(MessagePicture(message));
 }
 
 void AGameCrevasse::UpdateHintMessage()
@@ -542,7 +506,7 @@ void AGameCrevasse::ChooseColumn(int column)
     iColumn = column;
     ReleaseColumnButtons();
     SetButtonState(pColumnButton[column], CActorButton::StatePressed);
-    PlayOnce(assets.bandSounds[0]);
+    PlayOnce(assets.Sound(RowBandSounds, 0));
     DropChosenDie();
 }
 
@@ -678,7 +642,7 @@ void AGameCrevasse::Undo()
     if (gameOver || IsLeaving() || !undo || undo->GetState() == CActorButton::StateDisabled || IsAnyDieMoving())
         return;
     SetUndoState(CActorButton::StateDisabled);
-    PlayOnce(assets.undo);
+    PlayOnce(assets.Sound(RowUndo));
     --iDropCount;
     UndoLastDrop();
 }
@@ -725,7 +689,7 @@ void AGameCrevasse::Go()
         SetShown(undo, 1);
     SetUndoState(CActorButton::StateDisabled);
     SetShown(pGoButton, 0);
-    SetButtonState(pNewButton, CActorButton::StateUp);
+    SetButtonState(pNew, CActorButton::StateUp);
     if (pStatus)
         pStatus->EvaluateBoard();
     if (pDice[0])
@@ -733,8 +697,21 @@ void AGameCrevasse::Go()
     StartOpening();
 }
 
+int AGameCrevasse::CommandBlocked(int action)
+{
+    return action != ActionNew && overlay1Shown;
+}
+
+void AGameCrevasse::OnCommand(int action)
+{
+    if (action == ActionOptions || action == ActionStats)
+        SaveInitialsBeforeGo();
+}
+
 int AGameCrevasse::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyGo:
@@ -742,37 +719,6 @@ int AGameCrevasse::OnKeyUp(int key)
         return 1;
     case KeyUndo:
         Undo();
-        return 1;
-    case KeyNew:
-        if (IsLeaving() || !pNewButton || pNewButton->GetState() == CActorButton::StateDisabled)
-            return 1;
-        if (gameOver)
-            NewGame(1);
-        else if (!IsShown(pasAbout))
-            OpenConfirmDialog(0);
-        return 1;
-    case KeyHelpF1:
-    case KeyHelp:
-        if (!overlay1Shown && !IsFading())
-            RequestHelpScene();
-        return 1;
-    case KeyOptions:
-        if (overlay1Shown || IsFading())
-            return 1;
-        SaveInitialsBeforeGo();
-        RequestOptionsScene();
-        return 1;
-    case KeyStats:
-        if (overlay1Shown || IsFading())
-            return 1;
-        SaveInitialsBeforeGo();
-        SetButtonState(pStatsButton, CActorButton::StateUp);
-        RequestStatsScene();
-        return 1;
-    case KeyExit:
-    case KeyQuit:
-        if (!overlay1Shown && !IsShown(pasAbout) && !IsLeaving())
-            OpenConfirmDialog(1);
         return 1;
     default:
         HandleGestureKey(key, 1);

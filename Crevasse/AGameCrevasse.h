@@ -53,7 +53,6 @@ public:
     void GameLost(int player, int ignored) override;
     void ApplyOptions() override;
     void GameOver() override;
-    void PlayClickSound() override;
     // A game runs from its NewGame, where it was counted, until it is over.
     int IsGameRunning() override;
 
@@ -99,11 +98,8 @@ public:
     char startInitials[8];
 
     CActorButton* pGoButton;
-    CActorButton* pOptionsButton;
-    CActorButton* pNewButton;
-    CActorButton* pStatsButton;
-    CActorButton* pHelpButton;
-    CActorButton* pExitButton;
+    // The base's New button, by the name the game has always given it.
+    CActorButton*& pNewButton = pNew;
     CActorButton* pUndoButton[2];
     CActorButton* pColumnButton[Columns];
     CActorSprite* pasBackground;
@@ -112,6 +108,12 @@ public:
     AStatusCrevasse* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    const std::vector<Command>& Commands() override;
+    // Exit and the child scenes wait while the help scene is open.
+    int CommandBlocked(int action) override;
+    // Options and statistics keep the initials the game was counted under.
+    void OnCommand(int action) override;
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;

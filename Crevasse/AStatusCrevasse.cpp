@@ -18,19 +18,17 @@
 
 using Rules = CrevasseRules;
 
-BSound* AStatusCrevasse::fullLineSound = nullptr;
-CFont* AStatusCrevasse::digitFont = nullptr;
+CSceneAssets AStatusCrevasse::assets;
 
 namespace
 {
-const unsigned kYellow = 0xFFFFFF00u;
-
-CScore* MakeDisplay(CScene* scene, CStatus* owner, int x, int y, int digits)
+CStatus::ScoreLook DisplayLook(int digits, int owned)
 {
-    static char empty[] = "";
-    CLabelText caption = {empty, 8, 0, 0, AStatusCrevasse::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, digits);
+    CStatus::ScoreLook look;
+    look.font = AStatusCrevasse::assets.Font(AStatusCrevasse::RowDigits);
+    look.digits = digits;
+    look.owned = owned;
+    return look;
 }
 
 void Show(CScore* display, int value)
@@ -48,16 +46,16 @@ AGameCrevasse* GameOf(CGame* game)
 } // namespace
 
 AStatusCrevasse::AStatusCrevasse(CGame* owner)
-    : CStatus(owner), pBoard{}, iFullRows(0), iFullCols(0), pScoreNums{}, pScoreColors{}, pasGameOver(nullptr)
+    : CStatus(owner), pBoard{}, iFullRows(0), iFullCols(0), pScoreNums{}, pScoreColors{}
 {
     CreateScores();
-    CreateGameOverPicture();
-    CreateMessageLines();
+    MakeGameOver(274, 532, assets.Picture(RowGameOver));
+    MakeMessageLines();
 }
 
 AStatusCrevasse::~AStatusCrevasse()
 {
-    FreeStatusAssets();
+    assets.Free();
     for (CScore*& counter : pScoreNums)
         DeleteAndClear(counter);
     for (CScore*& counter : pScoreColors)
@@ -66,62 +64,23 @@ AStatusCrevasse::~AStatusCrevasse()
 
 void AStatusCrevasse::CreateScores()
 {
-    CScene* scene = game;
-    score = MakeDisplay(scene, this, 385, 56, 5);
-    bestScore = MakeDisplay(scene, this, 506, 56, 5);
+    score = MakeScore(385, 56, DisplayLook(5, 1));
+    bestScore = MakeScore(506, 56, DisplayLook(5, 1));
     bestScore->SetValue(ReadBestScore(0));
     // The counters are no score: they leave the panel's marks alone.
     for (int i = 0; i < Faces; ++i)
-        pScoreNums[i] = MakeDisplay(scene, nullptr, 166, 327 + 36 * i, 2);
+        pScoreNums[i] = MakeScore(166, 327 + 36 * i, DisplayLook(2, 0));
     for (int i = 0; i < Colours; ++i)
-        pScoreColors[i] = MakeDisplay(scene, nullptr, 741, 327 + 36 * i, 2);
-}
-
-void AStatusCrevasse::CreateGameOverPicture()
-{
-    pasGameOver = new CActorSprite(game, CFix(274), CFix(532), CFix(200), sharedImages[0], 0);
-    pasGameOver->Hide();
-}
-
-void AStatusCrevasse::CreateMessageLines()
-{
-    static char none[] = "";
-    CLabelText line = {none, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle label = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message1 = new CEditBox(game, CFix(400), CFix(592), CFix(100), &line, &label);
-    message1->SetReadOnly(1);
-    message2 = new CEditBox(game, CFix(320), CFix(250), CFix(100), &line, &label);
-    message2->Hide();
+        pScoreColors[i] = MakeScore(741, 327 + 36 * i, DisplayLook(2, 0));
 }
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusCrevasse::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusCrevasse::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 18;
-    file->SeekEntry(39);
-    if (LoadSound(&fullLineSound, file) != 0)
-        return 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    file->SeekEntry(62);
-    sharedImages[0] = LoadSprite(file, 1);
-    return digitFont ? 0 : 18;
-}
-
-void AStatusCrevasse::FreeStatusAssets()
-{
-    DeleteAndClear(digitFont);
-    DeleteAndClear(fullLineSound);
-    FreeSharedImages();
-}
-
-void AStatusCrevasse::SetSoundVolume(float volume)
-{
-    if (fullLineSound)
-        fullLineSound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(39), A::PanelFont(42).Required(), A::Texture(62)};
+    return rows;
 }
 
 // ---- the board --------------------------------------------------------------------
@@ -197,8 +156,9 @@ void AStatusCrevasse::EvaluateBoard()
         ShowGameOver();
         return;
     }
-    if (newLine && fullLineSound)
-        fullLineSound->Play(0);
+    BSound* fullLine = assets.Sound(RowFullLine);
+    if (newLine && fullLine)
+        fullLine->Play(0);
     iFullRows = tally.fullRows;
     iFullCols = tally.fullCols;
     SetBoardScore(tally.score);
@@ -235,8 +195,7 @@ void AStatusCrevasse::StartGame(int gameNumber, int continuing)
 void AStatusCrevasse::ShowGameOver()
 {
     UpdateBestScore();
-    if (pasGameOver)
-        pasGameOver->Show();
+    CStatus::ShowGameOver();
 }
 
 void AStatusCrevasse::UpdateBestScore()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
 #include "CrevasseRules.h"
 
@@ -24,6 +25,12 @@ public:
         Faces = CrevasseRules::FaceCount,
         Colours = CrevasseRules::ColourCount
     };
+    enum AssetRow
+    {
+        RowFullLine,
+        RowDigits,
+        RowGameOver
+    };
 
     explicit AStatusCrevasse(CGame* game);
     ~AStatusCrevasse() override;
@@ -44,22 +51,17 @@ public:
     // The board as the rules read it.
     CrevasseRules::Board ReadBoard() const;
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     ADiceCrevasse* pBoard[Heights][Columns];
     int iFullRows;
     int iFullCols;
     CScore* pScoreNums[Faces];
     CScore* pScoreColors[Colours];
-    CActorSprite* pasGameOver;
 
-    static BSound* fullLineSound;
-    static CFont* digitFont;
+    // Shared by all panels, read by the game.
+    static CSceneAssets assets;
 
 private:
     void CreateScores();
-    void CreateGameOverPicture();
-    void CreateMessageLines();
 };

@@ -10,19 +10,24 @@
 #include "frontend/AFrontendControls.h"
 
 ADiceDragNonesuch* pDiceDragNonesuch = nullptr;
-CSpriteArray* ADiceDragNonesuch::ghostSets[Colours] = {};
-CSpriteArray* ADiceDragNonesuch::shadowSet = nullptr;
 
 namespace
 {
 const CAnimParams kStill = {0, 0, 1.0f};
+
+// The ghost's pictures are read with the dice's.
+CSpriteArray* GhostSet(int colour)
+{
+    return ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhosts, colour);
+}
 } // namespace
 
 ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorAnim(owner, px, py, pz, ghostSets[0], &kStill, 0, 1), bMotion(0), iColour(Random(4)), bandTop(0),
+    : CActorAnim(owner, px, py, pz, GhostSet(0), &kStill, 0, 1), bMotion(0), iColour(Random(4)), bandTop(0),
       bandBottom(0), pDragged(nullptr), pointerX(0), pointerY(0)
 {
-    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), shadowSet, &kStill, 0, 1);
+    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhostShadow),
+                             &kStill, 0, 1);
     pShadow->stopped = 1;
     pShadow->Hide();
     SetGhostColour(0);
@@ -30,29 +35,10 @@ ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
     Hide();
 }
 
-int ADiceDragNonesuch::LoadDragAssets(CFileMM* file)
-{
-    FreeDragAssets();
-    if (!file)
-        return 0;
-    file->SeekEntry(35);
-    for (CSpriteArray*& set : ghostSets)
-        set = LoadSpriteArray(file, 1);
-    shadowSet = LoadSpriteArray(file, 1);
-    return 0;
-}
-
-void ADiceDragNonesuch::FreeDragAssets()
-{
-    for (CSpriteArray*& set : ghostSets)
-        DeleteAndClear(set);
-    DeleteAndClear(shadowSet);
-}
-
 void ADiceDragNonesuch::SetGhostColour(int colour)
 {
     iColour = colour >= 0 && colour < Colours ? colour : 0;
-    SetAnimation(ghostSets[iColour], &kStill, 0, 0);
+    SetAnimation(GhostSet(iColour), &kStill, 0, 0);
     Rewind();
     stopped = 1;
     if (pShadow)

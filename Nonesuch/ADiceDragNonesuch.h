@@ -32,9 +32,6 @@ public:
     // The ghost's rectangle on the logical screen.
     CRect LogicalBounds() const;
 
-    static int LoadDragAssets(CFileMM* file);
-    static void FreeDragAssets();
-
     int bMotion;
     int iColour;
     CFix grabDx;
@@ -45,9 +42,6 @@ public:
     ADiceNonesuch* pDragged;
     int pointerX;
     int pointerY;
-
-    static CSpriteArray* ghostSets[Colours];
-    static CSpriteArray* shadowSet;
 };
 
 // The one ghost of the game being played (null without one).

@@ -10,16 +10,12 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "NonesuchRules.h"
 #include "Random.h"
 #include "frontend/AFrontendControls.h"
 
-CSpriteArray* ADiceNonesuch::faceSets[Colours] = {};
-CSpriteArray* ADiceNonesuch::rollSets[Colours] = {};
-CSpriteArray* ADiceNonesuch::factorSet = nullptr;
-CSprite* ADiceNonesuch::holdImage = nullptr;
-BSound* ADiceNonesuch::sounds[SoundCount] = {};
-BSound* ADiceNonesuch::stepSound = nullptr;
+CSceneAssets ADiceNonesuch::assets;
 int ADiceNonesuch::rollSoundCount = 0;
 int ADiceNonesuch::rollSoundCountdown = 0;
 
@@ -39,16 +35,15 @@ int GridY(int row)
     return 423 - 48 * row;
 }
 
-int DiceMoveMode()
-{
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
-}
-
 void Play(BSound* sound)
 {
     if (sound)
         sound->Play(0);
+}
+
+BSound* DieSound(int which)
+{
+    return ADiceNonesuch::assets.Sound(ADiceNonesuch::RowSounds, which);
 }
 } // namespace
 
@@ -62,7 +57,7 @@ ADiceNonesuch::ADiceNonesuch(CScene* owner, CFix px, CFix py, CFix pz, int, int 
     SetAnimSet(SetFaces);
     stopped = 1;
     CActorAnim::Hide();
-    pasSelect = new CActorSprite(owner, px, py, pz - CFix(3), holdImage, 0);
+    pasSelect = new CActorSprite(owner, px, py, pz - CFix(3), assets.Picture(RowHold), 0);
     pasSelect->Hide();
 }
 
@@ -82,45 +77,13 @@ void ADiceNonesuch::InitDefaults()
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADiceNonesuch::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADiceNonesuch::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    file->SeekEntry(27);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            return 68;
-    file->SeekEntry(72);
-    if (LoadSound(&stepSound, file) != 0)
-        return 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(32);
-    for (CSpriteArray*& set : rollSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(73);
-    factorSet = LoadSpriteArray(file, 1);
-    file->SeekEntry(34);
-    holdImage = LoadSprite(file, 1);
-    return ADiceDragNonesuch::LoadDragAssets(file);
-}
-
-void ADiceNonesuch::FreeDiceAssets()
-{
-    StopSounds();
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(stepSound);
-    for (int k = 0; k < Colours; ++k)
-    {
-        DeleteAndClear(faceSets[k]);
-        DeleteAndClear(rollSets[k]);
-    }
-    DeleteAndClear(factorSet);
-    DeleteAndClear(holdImage);
-    ADiceDragNonesuch::FreeDragAssets();
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {
+        A::Wave(27).Times(SoundCount), A::Wave(72),     A::Array(31).Times(Colours), A::Array(32).Times(Colours),
+        A::Array(73),                  A::Texture(34), A::Array(35).Times(Colours), A::Array(35)};
+    return rows;
 }
 
 // ---- sounds -----------------------------------------------------------------------
@@ -130,38 +93,29 @@ void ADiceNonesuch::PlayRollSound(int n)
     rollSoundCount = rollSoundCountdown = n;
     const int item = R::RollSound(n);
     if (item >= 0)
-        Play(sounds[item]);
+        Play(DieSound(item));
 }
 
 void ADiceNonesuch::PlaySwapSound()
 {
-    Play(sounds[SoundSwap]);
+    Play(DieSound(SoundSwap));
 }
 
 void ADiceNonesuch::PlayErrorSound()
 {
-    Play(sounds[SoundError]);
+    Play(DieSound(SoundError));
 }
 
 void ADiceNonesuch::PlayCountSound()
 {
-    Play(stepSound);
+    Play(assets.Sound(RowStepSound));
 }
 
 void ADiceNonesuch::StopSounds()
 {
     for (int which : {SoundRollOne, SoundRollTwo, SoundRollRow})
-        if (sounds[which])
-            sounds[which]->Stop();
-}
-
-void ADiceNonesuch::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
-    if (stepSound)
-        stepSound->SetVolume(volume);
+        if (BSound* sound = DieSound(which))
+            sound->Stop();
 }
 
 // ---- looks ------------------------------------------------------------------------
@@ -171,7 +125,9 @@ void ADiceNonesuch::SetAnimSet(int set)
     iAnimSet = set;
     CAnimParams params;
     params.framesPerSecond = set == SetFactor ? 3.0f : 8.0f;
-    CSpriteArray* frames = set == SetFactor ? factorSet : set == SetRoll ? rollSets[iColour] : faceSets[iColour];
+    CSpriteArray* frames = set == SetFactor  ? assets.Frames(RowFactor)
+                           : set == SetRoll ? assets.Frames(RowRolls, iColour)
+                                            : assets.Frames(RowFaces, iColour);
     flip = FlipNone;
     backward = pingPong = 0;
     playOnce = 1;
@@ -188,7 +144,7 @@ void ADiceNonesuch::SetFace(int face)
     params.framesPerSecond = 8.0f;
     flip = FlipNone;
     backward = pingPong = 0;
-    SetAnimation(faceSets[iColour], &params, 0, 0);
+    SetAnimation(assets.Frames(RowFaces, iColour), &params, 0, 0);
     Rewind();
     SetFrame(face - 1);
 }
@@ -230,7 +186,7 @@ void ADiceNonesuch::SetHoldMarker(int bShow, int bSound)
         pasSelect->Hide();
     // The click is heard only when the marker really changes.
     if (bSound && changed)
-        Play(sounds[SoundHold]);
+        Play(DieSound(SoundHold));
 }
 
 void ADiceNonesuch::ToggleHold(int bSound)
@@ -265,10 +221,11 @@ void ADiceNonesuch::StartFall()
     die->SetVelocityY(CFix(kFall));
     die->StartRoll(R::RollTicks());
     // A whole row rattles on as its later dice start.
-    if (R::RollSoundRestarts(rollSoundCount, rollSoundCountdown) && sounds[SoundRollRow])
+    BSound* row = DieSound(SoundRollRow);
+    if (R::RollSoundRestarts(rollSoundCount, rollSoundCountdown) && row)
     {
-        sounds[SoundRollRow]->Stop();
-        sounds[SoundRollRow]->Play(0);
+        row->Stop();
+        row->Play(0);
     }
     --rollSoundCountdown;
 }
@@ -302,7 +259,7 @@ void ADiceNonesuch::StartRollFrames(int newColour)
     iAnimSet = SetRoll;
     CAnimParams params;
     params.framesPerSecond = static_cast<float>(8 + Random(4));
-    CSpriteArray* set = rollSets[iColour];
+    CSpriteArray* set = assets.Frames(RowRolls, iColour);
     SetAnimation(set, &params, 0, 0);
     if (set && set->count > 0)
         SetFrame(Random(static_cast<unsigned>(set->count)));
@@ -512,17 +469,7 @@ int ADiceNonesuch::WantsEvent(const CInputEvent* event)
     AGameNonesuch* game = AGameNonesuch::Current();
     if (IsFactorDie() || IsHidden() || !game || game->IsGameOverNow())
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return R::IsClickToMove(DiceMoveMode());
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, R::IsClickToMove(DiceMoveMode()));
 }
 
 int ADiceNonesuch::HandleEvent(const CInputEvent* event)

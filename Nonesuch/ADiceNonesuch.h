@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
+
+#include <vector>
 
 class BSound;
 class CFileMM;
@@ -33,6 +36,18 @@ public:
         SoundRollTwo = 5,
         SoundCount = 6,
         CelebrationTicks = 512
+    };
+    // The rows of the dice's asset table; the drag ghost's follow in entry 35.
+    enum AssetRow
+    {
+        RowSounds,
+        RowStepSound,
+        RowFaces,
+        RowRolls,
+        RowFactor,
+        RowHold,
+        RowGhosts,
+        RowGhostShadow
     };
 
     // The code is not kept; row and right neighbour place the die in the grid.
@@ -76,14 +91,12 @@ public:
     // The factor dice take no mouse.
     int IsFactorDie() const { return bStepSound; }
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayRollSound(int n);
     static void PlaySwapSound();
     static void PlayErrorSound();
     static void PlayCountSound();
     static void StopSounds();
-    static void SetSoundVolume(float volume);
 
     int bMoving;
     int bCycleColours;
@@ -105,12 +118,8 @@ public:
     int iColour;
     int iSavedFace;
 
-    static CSpriteArray* faceSets[Colours];
-    static CSpriteArray* rollSets[Colours];
-    static CSpriteArray* factorSet;
-    static CSprite* holdImage;
-    static BSound* sounds[SoundCount];
-    static BSound* stepSound;
+    // Shared by all dice, read by the game.
+    static CSceneAssets assets;
 
 private:
     void InitDefaults();

@@ -28,35 +28,71 @@ namespace
 typedef NonesuchRules R;
 
 // The game's pictures, sounds and font, shared by every instance.
-struct NonesuchAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* about;
-    BSound* click;
-    BSound* undo;
-    CSpriteArray* rollFrames;
-    CSprite* rollShadow;
-    CSpriteArray* optionsFrames;
-    CSpriteArray* newFrames;
-    CSpriteArray* statsFrames;
-    CSpriteArray* helpFrames;
-    CSpriteArray* exitFrames;
-    CSpriteArray* scoreFrames;
-    CSpriteArray* undoFrames;
-    CSprite* panels[3];
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSprite* aboutPicture;
-    CSprite* title;
+    RowBackground,
+    RowAbout,
+    RowClick,
+    RowUndo,
+    RowRoll,
+    RowRollShadow,
+    RowOptions,
+    RowNew,
+    RowStats,
+    RowHelp,
+    RowExit,
+    RowScore,
+    RowUndoButton,
+    RowHiddenPanel,
+    RowQuitPanel,
+    RowNewPanel,
+    RowTwoButtons,
+    RowOneButton,
+    RowAboutPicture,
+    RowTitle,
     // Entry 22: the initials background, then two hints; entry 69: three hints.
-    CSprite* entry22[3];
-    CSprite* entry69[3];
+    RowEntry22,
+    RowEntry69,
     // Entry 24: the six end pictures, then the top frame.
-    CSprite* entry24[7];
-    CSprite* grid[4];
-    CFont* initialsFont;
+    RowEntry24,
+    RowGrid,
+    RowInitialsFont
 };
-NonesuchAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    using F = CGameFlow;
+    // The dialogs' panels are in entry 18, their buttons in entry 20.
+    static const std::vector<A::Item> rows = {
+        A::Texture(65), A::Wave(65), F::ClickRow(), A::Wave(44),
+        A::Array(16), A::Texture(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16),
+        A::Array(67), A::Array(67),
+        A::Texture(18).As(F::RoleHiddenPanel), A::Texture(18).As(F::RoleQuitPanel),
+        A::Texture(18).As(F::RoleNewPanel),
+        A::Array(20).As(F::RoleTwoButtons), A::Array(20).As(F::RoleOneButton),
+        A::Texture(68), A::Texture(68),
+        A::Texture(22).Times(3).As(F::RoleInitialsCard), A::Texture(69).Times(3), A::Texture(24).Times(7),
+        A::Texture(70).Times(4), F::InitialsFontRow()};
+    return rows;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    using G = AGameNonesuch;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowNew, 0},
+        {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 200, RowHelp, 0},
+        // Made after the game's Score and Undo buttons.
+        {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowExit, 0},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 497;
@@ -64,8 +100,7 @@ const int kHintY = 497;
 CSprite* HintSprite(int hint)
 {
     const R::HintPicture picture = R::HintPictureOf(hint);
-    CSprite* const* items = picture.entry == 22 ? assets.entry22 : assets.entry69;
-    return picture.item >= 0 && picture.item < 3 ? items[picture.item] : nullptr;
+    return assets.Picture(picture.entry == 22 ? RowEntry22 : RowEntry69, picture.item);
 }
 
 CActorButton* MakeCommandButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
@@ -116,8 +151,7 @@ AGameNonesuch::AGameNonesuch(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     selectedDie = nullptr;
     locatedRow = locatedCol = -1;
     hintShown = R::HintFirst;
-    pRollButton = pOptionsButton = pNewButton = pScoreButton = pUndoButton = pStatsButton = pHelpButton =
-        pExitButton = nullptr;
+    pRollButton = pScoreButton = pUndoButton = nullptr;
     pasBackground = pasTitle = pasRollButShadow = pasMsgTop = pasMsgBottom = pasTopFrame = nullptr;
     pasGridLeft = pasGridRight = pasGridCenter = pasGridVertNums = nullptr;
     pStatus = nullptr;
@@ -144,118 +178,49 @@ void AGameNonesuch::ClearDiceGrid()
 
 // ---- assets -----------------------------------------------------------------------
 
+std::vector<CGameFlow::AssetTable> AGameNonesuch::AssetTables()
+{
+    return {{&assets, &AssetRows(), 1},
+            {&ADiceNonesuch::assets, &ADiceNonesuch::AssetRows(), 1},
+            {&AStatusNonesuch::assets, &AStatusNonesuch::AssetRows(), 1}};
+}
+
+const std::vector<CGameFlow::Command>& AGameNonesuch::Commands()
+{
+    return CommandRows();
+}
+
 int AGameNonesuch::LoadAssets()
 {
     FreeAssets();
     CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
     if (!file)
         return 18;
-    NonesuchAssets& a = assets;
-    file->SeekEntry(65);
-    a.background = LoadSprite(file, 1);
-    if (LoadSound(&a.about, file) != 0)
-        return 68;
-    file->SeekEntry(44);
-    if (LoadSound(&a.click, file) != 0 || LoadSound(&a.undo, file) != 0)
-        return 68;
-    file->SeekEntry(16);
-    a.rollFrames = LoadSpriteArray(file, 1);
-    a.rollShadow = LoadSprite(file, 1);
-    for (CSpriteArray** frames : {&a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames})
-        *frames = LoadSpriteArray(file, 1);
-    file->SeekEntry(67);
-    a.scoreFrames = LoadSpriteArray(file, 1);
-    a.undoFrames = LoadSpriteArray(file, 1);
-    file->SeekEntry(18);
-    for (CSprite*& panel : a.panels)
-        panel = LoadSprite(file, 1);
-    file->SeekEntry(20);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    file->SeekEntry(68);
-    a.aboutPicture = LoadSprite(file, 1);
-    a.title = LoadSprite(file, 1);
-    file->SeekEntry(22);
-    for (CSprite*& picture : a.entry22)
-        picture = LoadSprite(file, 1);
-    file->SeekEntry(69);
-    for (CSprite*& picture : a.entry69)
-        picture = LoadSprite(file, 1);
-    file->SeekEntry(24);
-    for (CSprite*& picture : a.entry24)
-        picture = LoadSprite(file, 1);
-    file->SeekEntry(70);
-    for (CSprite*& picture : a.grid)
-        picture = LoadSprite(file, 1);
-    file->SeekEntry(25);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-    dialogArt = {a.panels[1], a.panels[2], a.panels[0], a.twoButtons, a.oneButton};
-
-    if (ADiceNonesuch::LoadDiceAssets(file) != 0 || AStatusNonesuch::LoadStatusAssets(file) != 0)
-        return 18;
-    FadeIn();
-    return 0;
+    // A failed load does not fade in.
+    const int result = LoadAssetTables(file, AssetTables());
+    if (result == 0)
+        FadeIn();
+    return result;
 }
 
 int AGameNonesuch::FreeAssets()
 {
-    NonesuchAssets& a = assets;
     if (screen)
         screen->StopMusic();
     ClearDiceGrid();
-    for (BSound** sound : {&a.about, &a.click, &a.undo})
-    {
-        if (*sound)
-            (*sound)->Stop();
-        DeleteAndClear(*sound);
-    }
-    for (CSpriteArray** frames : {&a.rollFrames, &a.optionsFrames, &a.newFrames, &a.statsFrames, &a.helpFrames,
-                                  &a.exitFrames, &a.scoreFrames, &a.undoFrames, &a.twoButtons, &a.oneButton})
-        DeleteAndClear(*frames);
-    for (CSprite** picture : {&a.background, &a.rollShadow, &a.aboutPicture, &a.title})
-        DeleteAndClear(*picture);
-    for (CSprite*& picture : a.panels)
-        DeleteAndClear(picture);
-    for (CSprite*& picture : a.entry22)
-        DeleteAndClear(picture);
-    for (CSprite*& picture : a.entry69)
-        DeleteAndClear(picture);
-    for (CSprite*& picture : a.entry24)
-        DeleteAndClear(picture);
-    for (CSprite*& picture : a.grid)
-        DeleteAndClear(picture);
-    DeleteAndClear(a.initialsFont);
-    dialogArt = DialogArt{};
-    AStatusNonesuch::FreeStatusAssets();
-    ADiceNonesuch::FreeDiceAssets();
-    return 0;
+    return CGameFlow::FreeAssets();
 }
 
 void AGameNonesuch::SetSoundVolume(float volume)
 {
     // A stored volume outside 0..100 plays at the nearest end.
-    if (volume < 0.0f)
-        volume = 0.0f;
-    if (volume > 1.0f)
-        volume = 1.0f;
-    // The undo sound follows the others.
-    for (BSound* sound : {assets.click, assets.about, assets.undo})
-        if (sound)
-            sound->SetVolume(volume);
-    ADiceNonesuch::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusNonesuch::SetSoundVolume(volume);
+    CGameFlow::SetSoundVolume(volume > 1.0f ? 1.0f : volume);
 }
 
 BSound* AGameNonesuch::GetSound(int which)
 {
-    BSound* const sounds[] = {assets.click, assets.about, assets.undo};
-    return which >= 0 && which < 3 ? sounds[which] : nullptr;
-}
-
-void AGameNonesuch::PlayClickSound()
-{
-    PlaySound(assets.click);
+    const int rows[] = {RowClick, RowAbout, RowUndo};
+    return which >= 0 && which < 3 ? assets.Sound(rows[which]) : nullptr;
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -268,22 +233,19 @@ int AGameNonesuch::Enter()
 
 void AGameNonesuch::BuildGame()
 {
-    const NonesuchAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pRollButton = MakePushButton(this, 273, 88, 500, KeyRoll, a.rollFrames, kYellow, 8);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    pRollButton = MakePushButton(this, 273, 88, 500, KeyRoll, a.Frames(RowRoll), kYellow, 8);
     if (pRollButton)
         pRollButton->style.boxColour = 0xFF7F0000u;
-    pasRollButShadow = new CActorSprite(this, CFix(273), CFix(88), CFix(400), a.rollShadow, 0);
-    pOptionsButton = MakeCommandButton(this, -11, 527, KeyOptions, a.optionsFrames);
-    pNewButton = MakeCommandButton(this, 98, 527, KeyNew, a.newFrames);
-    pStatsButton = MakeCommandButton(this, 550, 527, KeyStats, a.statsFrames);
-    pHelpButton = MakeCommandButton(this, 622, 527, KeyHelp, a.helpFrames);
-    pScoreButton = MakeCommandButton(this, 506, 81, KeyScore, a.scoreFrames);
-    pUndoButton = MakeCommandButton(this, 162, 81, KeyUndo, a.undoFrames);
-    pExitButton = MakeCommandButton(this, 694, 527, KeyExit, a.exitFrames);
+    pasRollButShadow = new CActorSprite(this, CFix(273), CFix(88), CFix(400), a.Picture(RowRollShadow), 0);
+    BuildCommandButtons(0, 4);
+    pScoreButton = MakeCommandButton(this, 506, 81, KeyScore, a.Frames(RowScore));
+    pUndoButton = MakeCommandButton(this, 162, 81, KeyUndo, a.Frames(RowUndoButton));
+    BuildCommandButtons(4);
     // Just nearer than the score numbers it covers during the intro.
-    pasTitle = new CActorSprite(this, CFix(270), CFix(22), CFix(99), a.title, 0);
+    pasTitle = new CActorSprite(this, CFix(270), CFix(22), CFix(99), a.Picture(RowTitle), 0);
 
     for (int r = 0; r < Rows; ++r)
     {
@@ -297,26 +259,26 @@ void AGameNonesuch::BuildGame()
     }
     pDiceDragNonesuch = new ADiceDragNonesuch(this, CFix(100), CFix(100), CFix(100));
 
-    pasMsgTop = new CActorSprite(this, CFix(273), CFix(106), CFix(300), a.entry24[3], 0);
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(106), CFix(300), a.Picture(RowEntry24, 3), 0);
     pasMsgBottom = new CActorSprite(this, CFix(271), CFix(kHintY), CFix(300), HintSprite(R::HintFirst), 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.entry22[0], 0);
-    MakeInitialsBox(342, 259, 300, a.initialsFont, kYellow);
-    pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), a.entry24[6], 0);
-    pasGridLeft = new CActorSprite(this, CFix(272), CFix(204), CFix(5000), a.grid[0], 0);
-    pasGridRight = new CActorSprite(this, CFix(402), CFix(204), CFix(5000), a.grid[1], 0);
-    pasGridCenter = new CActorSprite(this, CFix(397), CFix(448), CFix(5000), a.grid[2], 0);
-    pasGridVertNums = new CActorSprite(this, CFix(243), CFix(223), CFix(5000), a.grid[3], 0);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.aboutPicture, 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(213), CFix(500), a.Picture(RowEntry22, 0), 0);
+    MakeInitialsBox(342, 259, 300, a.Font(RowInitialsFont), kYellow);
+    pasTopFrame = new CActorSprite(this, CFix(269), CFix(89), CFix(500), a.Picture(RowEntry24, 6), 0);
+    pasGridLeft = new CActorSprite(this, CFix(272), CFix(204), CFix(5000), a.Picture(RowGrid, 0), 0);
+    pasGridRight = new CActorSprite(this, CFix(402), CFix(204), CFix(5000), a.Picture(RowGrid, 1), 0);
+    pasGridCenter = new CActorSprite(this, CFix(397), CFix(448), CFix(5000), a.Picture(RowGrid, 2), 0);
+    pasGridVertNums = new CActorSprite(this, CFix(243), CFix(223), CFix(5000), a.Picture(RowGrid, 3), 0);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAboutPicture), 0);
 
     pStatus = new AStatusNonesuch(this);
     status = pStatus;
 
     // Pinned first, so hiding them never scrolls them away.
-    for (CActor* actor : {static_cast<CActor*>(pRollButton), static_cast<CActor*>(pOptionsButton),
-                          static_cast<CActor*>(pNewButton), static_cast<CActor*>(pStatsButton),
-                          static_cast<CActor*>(pHelpButton), static_cast<CActor*>(pScoreButton),
-                          static_cast<CActor*>(pUndoButton), static_cast<CActor*>(pExitButton),
-                          static_cast<CActor*>(pasMsgTop), static_cast<CActor*>(pasMsgBottom)})
+    for (CActor* actor : {static_cast<CActor*>(pRollButton), static_cast<CActor*>(pOptions),
+                          static_cast<CActor*>(pNew), static_cast<CActor*>(pStats), static_cast<CActor*>(pHelp),
+                          static_cast<CActor*>(pScoreButton), static_cast<CActor*>(pUndoButton),
+                          static_cast<CActor*>(pExit), static_cast<CActor*>(pasMsgTop),
+                          static_cast<CActor*>(pasMsgBottom)})
         if (actor)
             actor->pinned = 1;
     for (CActor* hidden :
@@ -326,7 +288,7 @@ void AGameNonesuch::BuildGame()
           static_cast<CActor*>(pInitials), static_cast<CActor*>(pasGridLeft), static_cast<CActor*>(pasGridRight),
           static_cast<CActor*>(pasGridCenter), static_cast<CActor*>(pasGridVertNums), static_cast<CActor*>(pasAbout)})
         SetVisible(hidden, 0);
-    SetState(pNewButton, CActorButton::StateDisabled);
+    SetState(pNew, CActorButton::StateDisabled);
     SetState(pUndoButton, CActorButton::StateDisabled);
 }
 
@@ -559,7 +521,7 @@ void AGameNonesuch::GameOver()
     bRecordAll = message.recordAll;
     bRecordPlayer = message.recordPlayer;
     bRecordTopTen = message.recordTopTen;
-    pasMsgTop->SetSprite(assets.entry24[message.item]);
+    pasMsgTop->SetSprite(assets.Picture(RowEntry24, message.item));
     pasMsgTop->Show();
     if (message.celebration == R::CelebrateNone)
         return;
@@ -621,7 +583,7 @@ void AGameNonesuch::Tick()
         TickPlay();
     if (pasRollButShadow)
         SetVisible(pasRollButShadow, Visible(pRollButton) && pRollButton->GetState() != CActorButton::StatePressed);
-    TickAbout(assets.about);
+    TickAbout(assets.Sound(RowAbout));
     TickFadeOut();
 }
 
@@ -736,7 +698,7 @@ void AGameNonesuch::UndoRow()
     if (pStatus)
         pStatus->UndoLastScore();
     SetState(pUndoButton, CActorButton::StateDisabled);
-    PlaySound(assets.undo);
+    PlaySound(assets.Sound(RowUndo));
     for (auto& row : pDice)
         for (ADiceNonesuch* die : row)
             if (die)
@@ -810,39 +772,15 @@ void AGameNonesuch::DropDraggedDie(ADiceNonesuch* die, int x, int y, int)
 
 // ---- commands ---------------------------------------------------------------------
 
-void AGameNonesuch::ShowQuitConfirm()
+int AGameNonesuch::CommandBlocked(int action)
 {
-    OpenConfirmDialog(1);
-}
-
-void AGameNonesuch::ShowResetConfirm()
-{
-    OpenConfirmDialog(0);
-}
-
-void AGameNonesuch::RequestFromPlay(int key)
-{
-    if (overlay1Shown || IsFading())
-        return;
-    if (key != KeyHelp)
-        SaveInitials();
-    if (key == KeyOptions)
-    {
-        RequestOptionsScene();
-    }
-    else if (key == KeyStats)
-    {
-        SetState(pStatsButton, CActorButton::StateUp);
-        RequestStatsScene();
-    }
-    else
-    {
-        RequestHelpScene();
-    }
+    return action != ActionNew && overlay1Shown;
 }
 
 int AGameNonesuch::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyRoll:
@@ -853,32 +791,11 @@ int AGameNonesuch::OnKeyUp(int key)
         RollRow();
         SetState(pScoreButton, CActorButton::StateDisabled);
         SetState(pUndoButton, CActorButton::StateDisabled);
-        SetState(pNewButton, CActorButton::StateUp);
-        return 1;
-    case KeyExit:
-    case KeyF9:
-        if (!overlay1Shown && !IsLeaving() && !Visible(pasAbout))
-            ShowQuitConfirm();
-        return 1;
-    case KeyOptions:
-    case KeyStats:
-        RequestFromPlay(key);
-        return 1;
-    case KeyHelpF1:
-    case KeyHelp:
-        RequestFromPlay(KeyHelp);
+        SetState(pNew, CActorButton::StateUp);
         return 1;
     case KeyUndo:
         if (!IsLeaving() && !gameOver)
             UndoRow();
-        return 1;
-    case KeyNew:
-        if (IsLeaving() || ButtonState(pNewButton) == CActorButton::StateDisabled)
-            return 1;
-        if (gameOver)
-            NewGame(1);
-        else if (!Visible(pasAbout))
-            ShowResetConfirm();
         return 1;
     case KeyScore:
         if (!IsLeaving() && !gameOver)

@@ -55,7 +55,6 @@ public:
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
-    void PlayClickSound() override;
 
     // The game being played, for its dice and panel.
     static AGameNonesuch* Current() { return current; }
@@ -109,13 +108,10 @@ public:
     int hintShown;
 
     CActorButton* pRollButton;
-    CActorButton* pOptionsButton;
-    CActorButton* pNewButton;
+    // The base's New button, by the name the game has always given it.
+    CActorButton*& pNewButton = pNew;
     CActorButton* pScoreButton;
     CActorButton* pUndoButton;
-    CActorButton* pStatsButton;
-    CActorButton* pHelpButton;
-    CActorButton* pExitButton;
     CActorSprite* pasBackground;
     CActorSprite* pasTitle;
     CActorSprite* pasRollButShadow;
@@ -129,6 +125,10 @@ public:
     AStatusNonesuch* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    const std::vector<Command>& Commands() override;
+    // Exit and the child scenes wait while the help scene is open.
+    int CommandBlocked(int action) override;
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;
@@ -147,9 +147,6 @@ private:
     int FindDie(const ADiceNonesuch* die, int* row, int* col) const;
     void TickPlay();
     void EndGame();
-    void ShowQuitConfirm();
-    void ShowResetConfirm();
-    void RequestFromPlay(int scene);
 
     static AGameNonesuch* current;
 };

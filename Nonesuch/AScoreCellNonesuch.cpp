@@ -1,15 +1,13 @@
 #include "AScoreCellNonesuch.h"
 
 #include "ADiceNonesuch.h"
+#include "AStatusNonesuch.h"
 #include "BSound.h"
 #include "CFileMM.h"
 #include "CNumber.h"
 #include "CScreen.h"
 #include "CSpriteA.h"
 #include "frontend/AFrontendControls.h"
-
-BSound* AScoreCellNonesuch::sounds[SoundCount] = {};
-CSpriteArray* AScoreCellNonesuch::cellFrames = nullptr;
 
 namespace
 {
@@ -32,7 +30,8 @@ ADiceNonesuch* MakeFactorDie(CScene* scene, CFix x, CFix y, CFix z)
 
 AScoreCellNonesuch::AScoreCellNonesuch(const CLabelText* text, const CLabelStyle* style, CScene* owner, CFix px,
                                        CFix py, CFont* font, int rowCell)
-    : CActorButton(text, style, owner, px, py, CFix(1000), cellFrames, 0), caption(*text), bRowCell(rowCell),
+    : CActorButton(text, style, owner, px, py, CFix(1000), AStatusNonesuch::assets.Frames(AStatusNonesuch::RowCellFrames),
+                   0), caption(*text), bRowCell(rowCell),
       bSoundPlayed(0), iSum(0), iColourFactor(1), iFaceFactor(1), szValue{}
 {
     caption.font = font;
@@ -40,34 +39,6 @@ AScoreCellNonesuch::AScoreCellNonesuch(const CLabelText* text, const CLabelStyle
     caption.maxLength = 4;
     pColourDie = MakeFactorDie(owner, px + CFix(kColourDieDx), py, CFix(1000));
     pFaceDie = MakeFactorDie(owner, px + CFix(kFaceDieDx), py, CFix(1000));
-}
-
-int AScoreCellNonesuch::LoadCellAssets(CFileMM* file)
-{
-    FreeCellAssets();
-    if (!file)
-        return 18;
-    file->SeekEntry(74);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            return 68;
-    file->SeekEntry(46);
-    cellFrames = LoadSpriteArray(file, 1);
-    return cellFrames ? 0 : 18;
-}
-
-void AScoreCellNonesuch::FreeCellAssets()
-{
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(cellFrames);
-}
-
-void AScoreCellNonesuch::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
 }
 
 int AScoreCellNonesuch::CountFactor(ADiceNonesuch* die, int& factor, int n, int bSound)
@@ -171,8 +142,9 @@ void AScoreCellNonesuch::Tick(int dt)
     if (bRowCell && !bSoundPlayed && pFaceDie && !pFaceDie->IsHidden() && IsCountDone())
     {
         const int item = R::FinishingSound(1, iColourFactor + iFaceFactor);
-        if (item >= 0 && sounds[item])
-            sounds[item]->Play(0);
+        // The cells' sounds and plate are read with the panel's.
+        if (BSound* sound = AStatusNonesuch::assets.Sound(AStatusNonesuch::RowCellSounds, item))
+            sound->Play(0);
         bSoundPlayed = 1;
     }
     CActorButton::Tick(dt);

@@ -38,10 +38,6 @@ public:
     // Shows a line the rules scored (colour sound for a row scoring).
     void ShowLine(const NonesuchRules::Line& line, int bSound);
 
-    static int LoadCellAssets(CFileMM* file);
-    static void FreeCellAssets();
-    static void SetSoundVolume(float volume);
-
     CLabelText caption;
     int bRowCell;
     int bSoundPlayed;
@@ -51,9 +47,6 @@ public:
     char szValue[8];
     ADiceNonesuch* pColourDie;
     ADiceNonesuch* pFaceDie;
-
-    static BSound* sounds[SoundCount];
-    static CSpriteArray* cellFrames;
 
 private:
     int CountFactor(ADiceNonesuch* die, int& factor, int n, int bSound);

@@ -13,9 +13,7 @@
 #include "CSprite.h"
 #include "frontend/AFrontendControls.h"
 
-BSound* AStatusNonesuch::sounds[SoundCount] = {};
-CFont* AStatusNonesuch::digitFont = nullptr;
-CSprite* AStatusNonesuch::gameOverImage = nullptr;
+CSceneAssets AStatusNonesuch::assets;
 
 namespace
 {
@@ -28,48 +26,47 @@ AGameNonesuch* GameOf(CGame* game)
     return static_cast<AGameNonesuch*>(game);
 }
 
-CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y, int command)
+CFont* DigitFont()
 {
-    static char empty[] = "";
-    CLabelText caption = {empty, 8, 0, 0, AStatusNonesuch::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, command, 0, 0, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, 5);
+    return AStatusNonesuch::assets.Font(AStatusNonesuch::RowDigits);
+}
+
+// The subtotals carry a command but take no clicks.
+CStatus::ScoreLook NumberLook(int command)
+{
+    CStatus::ScoreLook look;
+    look.font = DigitFont();
+    look.command = command;
+    return look;
 }
 } // namespace
 
 AStatusNonesuch::AStatusNonesuch(CGame* owner)
-    : CStatus(owner), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, pasGameOver(nullptr),
-      bFirstPlaceSounded(0), bTopTenSounded(0), bUndone(0), sheet{}
+    : CStatus(owner), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, bFirstPlaceSounded(0),
+      bTopTenSounded(0), bUndone(0), sheet{}
 {
     CScene* scene = owner;
-    score = MakeNumber(scene, this, 385, 69, 0);
-    bestScore = MakeNumber(scene, this, 506, 69, 0);
+    score = MakeScore(385, 69, NumberLook(0));
+    bestScore = MakeScore(506, 69, NumberLook(0));
     bestScore->SetValue(ReadBestScore(0));
 
     static char empty[] = "";
-    const CLabelText cellCaption = {empty, 4, 0, 0, digitFont, 1, kYellow, 1, 0};
+    const CLabelText cellCaption = {empty, 4, 0, 0, DigitFont(), 1, kYellow, 1, 0};
     const CLabelStyle cellStyle = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
     for (int i = 0; i < CellCount; ++i)
     {
         const int rowCell = i < R::Rows;
         const int line = i % R::Rows;
         pScoreCell[i] = new AScoreCellNonesuch(&cellCaption, &cellStyle, scene, CFix(rowCell ? 112 : 686),
-                                               CFix(466 - 56 * line), digitFont, rowCell);
+                                               CFix(466 - 56 * line), DigitFont(), rowCell);
     }
     HideScoreCells();
 
-    pLeftSubtotal = MakeNumber(scene, this, 170, 516, 109);
-    pRightSubtotal = MakeNumber(scene, this, 745, 516, 110);
+    pLeftSubtotal = MakeScore(170, 516, NumberLook(109));
+    pRightSubtotal = MakeScore(745, 516, NumberLook(110));
 
-    pasGameOver = new CActorSprite(scene, CFix(270), CFix(497), CFix(200), gameOverImage, 0);
-    pasGameOver->Hide();
-
-    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message1 = new CEditBox(scene, CFix(400), CFix(592), CFix(100), &line, &plain);
-    message1->SetReadOnly(1);
-    message2 = new CEditBox(scene, CFix(320), CFix(250), CFix(100), &line, &plain);
-    message2->Hide();
+    MakeGameOver(270, 497, assets.Picture(RowGameOver));
+    MakeMessageLines();
 }
 
 AStatusNonesuch::~AStatusNonesuch()
@@ -80,38 +77,13 @@ AStatusNonesuch::~AStatusNonesuch()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusNonesuch::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusNonesuch::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 18;
-    file->SeekEntry(37);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            return 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    gameOverImage = LoadSprite(file, 1);
-    if (AScoreCellNonesuch::LoadCellAssets(file) != 0)
-        return 18;
-    return digitFont ? 0 : 18;
-}
-
-void AStatusNonesuch::FreeStatusAssets()
-{
-    for (BSound*& sound : sounds)
-        DeleteAndClear(sound);
-    DeleteAndClear(digitFont);
-    DeleteAndClear(gameOverImage);
-    AScoreCellNonesuch::FreeCellAssets();
-}
-
-void AStatusNonesuch::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
-    AScoreCellNonesuch::SetSoundVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42).Required(),
+                                              A::Texture(42), A::Wave(74).Times(AScoreCellNonesuch::SoundCount),
+                                              A::Array(46).Required()};
+    return rows;
 }
 
 // ---- scoring ----------------------------------------------------------------------
@@ -245,8 +217,7 @@ void AStatusNonesuch::StartGame(int gameNumber, int isContinuing)
 void AStatusNonesuch::ShowGameOver()
 {
     UpdateBestScore();
-    if (pasGameOver)
-        pasGameOver->Show();
+    CStatus::ShowGameOver();
 }
 
 int AStatusNonesuch::UpdateBestScore()
@@ -265,7 +236,7 @@ int AStatusNonesuch::UpdateBestScore()
         bFirstPlaceSounded = 1;
     else if (step.sound == SoundTopTen)
         bTopTenSounded = 1;
-    if (sounds[step.sound])
-        sounds[step.sound]->Play(0);
+    if (BSound* sound = assets.Sound(RowSounds, step.sound))
+        sound->Play(0);
     return step.result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
 #include "NonesuchRules.h"
 
@@ -25,6 +26,15 @@ public:
         SoundTopTen = 1,
         SoundPlainEnd = 2,
         SoundCount = 4
+    };
+    // The rows of the panel's asset table; the score cells' follow.
+    enum AssetRow
+    {
+        RowSounds,
+        RowDigits,
+        RowGameOver,
+        RowCellSounds,
+        RowCellFrames
     };
 
     explicit AStatusNonesuch(CGame* game);
@@ -54,22 +64,18 @@ public:
     static int CountDistinctFaces(const int values[], int n);
     static int CountDistinctColours(const int values[], int n);
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     CScore* pLeftSubtotal;
     CScore* pRightSubtotal;
     AScoreCellNonesuch* pScoreCell[CellCount];
-    CActorSprite* pasGameOver;
     int bFirstPlaceSounded;
     int bTopTenSounded;
     int bUndone;
     NonesuchRules::Sheet sheet;
 
-    static BSound* sounds[SoundCount];
-    static CFont* digitFont;
-    static CSprite* gameOverImage;
+    // Shared by all panels, read by the game.
+    static CSceneAssets assets;
 
 private:
     void ShowChange(const NonesuchRules::SheetChange& change, int bSound);

@@ -342,12 +342,18 @@ CActorButton* CGameFlow::MakeTableButton(const Command& command, CSpriteArray* f
     return button;
 }
 
-void CGameFlow::BuildCommandButtons()
+void CGameFlow::BuildCommandButtons(int first, int count)
 {
     const CSceneAssets* a = GameAssets();
-    for (const Command& command : Commands())
+    const std::vector<Command>& commands = Commands();
+    const int rows = static_cast<int>(commands.size());
+    const int last = count < 0 || first + count > rows ? rows : first + count;
+    for (int i = first < 0 ? 0 : first; i < last; ++i)
+    {
+        const Command& command = commands[static_cast<size_t>(i)];
         if (command.framesRow >= 0)
             CommandButton(command.action) = MakeTableButton(command, a ? a->Frames(command.framesRow) : nullptr);
+    }
 }
 
 int CGameFlow::HandleCommandKey(int key)

@@ -175,8 +175,9 @@ protected:
     // The game's command table; none by default.
     virtual const std::vector<Command>& Commands();
     // Makes the command buttons in table order (call it in BuildGame where
-    // they belong in the drawing order).
-    void BuildCommandButtons();
+    // they belong in the drawing order); a game whose own buttons come
+    // between them makes the rows from first, count of them (-1: the rest).
+    void BuildCommandButtons(int first = 0, int count = -1);
     // A push button with an empty yellow caption and the dialog box colour.
     virtual CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames);
     // The key-up of a command of the table: its common action, run when no

@@ -216,7 +216,8 @@ CScore* CStatus::MakeScore(int x, int y, const ScoreLook& look)
     CLabelText caption = {look.startsAtZero ? zero : empty, 8, look.alignX, 0, look.font, look.fontIndex,
                           0xFFFFFF00u, 1, 0};
     CLabelStyle style = {CLabelStyle::KindLabel, look.command, look.clickable, look.boxColour, 0, 0};
-    return new CScore(game, this, CFix3(CFix(x), CFix(y), CFix(look.depth)), &caption, &style, look.digits);
+    return new CScore(game, look.owned ? this : nullptr, CFix3(CFix(x), CFix(y), CFix(look.depth)), &caption, &style,
+                      look.digits);
 }
 
 CEditBox* CStatus::MakeMessageLine(int x, int y)

@@ -42,6 +42,9 @@ public:
         int alignX = 0;
         int fontIndex = 1;
         int digits = 5;
+        // The panel's marks and bonuses follow the number; a plain counter
+        // leaves them alone.
+        int owned = 1;
     };
 
     explicit CStatus(CGame* game);

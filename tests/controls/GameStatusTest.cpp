@@ -430,6 +430,25 @@ TEST_F(GameTest, EveryHundredThousandPointsTheCounterGainsOne)
     EXPECT_EQ(panel->GetCounter(), 2);
 }
 
+// The panel's own numbers move its marks; a plain counter made by the same
+// maker leaves them alone.
+TEST_F(GameTest, OnlyThePanelsOwnNumbersMoveItsMarks)
+{
+    TinyStatus* panel = game->Panel();
+    CStatus::ScoreLook look;
+    for (int owned : {1, 0})
+    {
+        SCOPED_TRACE(owned);
+        look.owned = owned;
+        CScore* number = panel->MakeScore(166, 327, look);
+        number->maxValue = 999999;
+        panel->nextMark = 7;
+        number->SetValue(200001);
+        EXPECT_EQ(panel->nextMark, owned ? 200000 : 7);
+        delete number;
+    }
+}
+
 TEST_F(GameTest, BonusesCountInAndReportTheEnd)
 {
     game->NewGame(3);

@@ -93,3 +93,18 @@ TEST_F(CommandTableTest, KeysOfTheTableRunTheirCommandsUnlessRefused)
     EXPECT_TRUE(flow->ran.empty());
     EXPECT_EQ(flow->pSceneQuitConfirm, nullptr);
 }
+
+// A game whose own buttons stand between the table's makes the table's
+// rows in parts: each part only its rows, the rest left for the next call.
+TEST_F(CommandTableTest, ButtonsAreMadeInPartsOfTheTable)
+{
+    TableFlow* flow = new TableFlow(&screen);
+    flow->BuildCommandButtons(0, 2);
+    EXPECT_NE(flow->pStats, nullptr) << "the second row is in the first part";
+    EXPECT_EQ(flow->pExit, nullptr) << "the third row waits for the second part";
+    CActorButton* stats = flow->pStats;
+    flow->BuildCommandButtons(2);
+    EXPECT_EQ(flow->pStats, stats) << "a row is made once";
+    ASSERT_NE(flow->pExit, nullptr);
+    EXPECT_EQ(flow->pExit->style.command, 27);
+}
