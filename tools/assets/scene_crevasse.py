@@ -340,7 +340,7 @@ HELP = [
     ('Undo', 'Undo or F6 takes the last die back, once, when at least two dice have landed.'),
 ]
 HELP_KEYS = ('Keys: Enter starts, L to P choose a column, F6 undo, F8 a new game, F7 '
-             'statistics, F1 this help, Esc leaves.')
+             'statistics, F1 this help, Esc asks to leave.')
 
 
 def help_background():

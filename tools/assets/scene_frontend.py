@@ -246,8 +246,8 @@ def help_page():
                   'the window mode changes at the next start.', width, size, NAVY) + 12
     y = section(y, 'Players')
     paragraph(ctx, x, y,
-              'Type your initials when a game begins: every game keeps its statistics, '
-              'the ten best and the ten last scores for each player and for all players.',
+              'Type your initials when a game begins: every game keeps its statistics for each '
+              'player and for all players, the best and last scores or, in Snarl, the levels solved.',
               width, size, NAVY)
     return Picture(surface)
 

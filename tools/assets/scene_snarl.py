@@ -319,9 +319,9 @@ def hint_card(lines, size=HINT, edge='hint'):
 
 FIRST_HINT = ('Type your initials if you like,', 'then press Start to begin.')
 SNARL_PLAY_HINT = ('Press a die and drag it along its ring:', 'each cell dragged turns the ring a step.')
-TETHER_PLAY_HINT = ('Arrows move the marked lead die;', 'Insert or a click swaps the ends.')
-END_NEW_BEST = ('Solved, and a new best!', 'Next takes you to the next level.')
-END_SOLVED = ('Level solved!', 'Press Next for the next level.')
+TETHER_PLAY_HINT = ('Arrows move the marked lead die;', 'Insert or a tail click makes it lead.')
+END_NEW_BEST = ('Solved, and a new best!', 'Previous or Next picks a level.')
+END_SOLVED = ('Level solved!', 'Previous or Next picks a level.')
 
 
 def solved_mark(size=MARK, origin=None):
@@ -460,13 +460,14 @@ def snarl_help():
          'face, as the target does.'),
         ('The rings', 'Four rings share the top corner of your board: the smallest holds 4 '
          'dice, the largest runs round the whole board with 16. Press a die with the left '
-         'mouse button and you take the smallest ring through it; the tint of its place shows '
-         'which. Drag along the ring and its dice follow: every full cell dragged turns the '
+         'mouse button and you take the smallest ring through it; with the ring tints on, the tint '
+         'of its place shows which. Drag along the ring and its dice follow: every full cell dragged turns the '
          'ring one step. Let go, and a ring moved more than half a cell takes one step more. '
          'Dragging far outside the ring lets go of it.'),
-        ('Levels and score', '25 levels, the first one step from its target. Previous and Next '
-         '(F10, F3) choose a level, Restart (F6) starts it afresh. Each level you solve adds '
-         '1000 points once; the seal beside the level number shows a level you have solved.'),
+        ('Levels and score', '25 levels, the first one step from its target. Previous (\u25c0) '
+         'and Next (\u25b6, or F3) choose a level, Restart (\u21bb, or F6) starts it afresh. '
+         'Each level you solve adds 1000 points once; the seal beside the level number shows a '
+         'level you have solved.'),
         ('More', 'Stats shows your levels; Options sets hints, sounds, the ring tints and '
          'whether game 6 is played with rings or with a chain. F1 opens this help, Esc asks to '
          'leave.'),
@@ -484,7 +485,8 @@ def tether_help():
          'lead cannot leave the grid or enter a cell the chain holds, except the tail\'s, '
          'which the tail leaves in the same move.'),
         ('Levels and score', '25 levels, from a chain of three dice to a window of six by '
-         'six. Previous and Next (F5, F3) choose a level, Restart (F6) starts it afresh. Each '
+         'six. Previous (\u25c0, or F5) and Next (\u25b6, or F3) choose a level, Restart (\u21bb, or '
+         'F6) starts it afresh. Each '
          'level you solve adds 1000 points once; the seal beside the level number shows a '
          'level you have solved.'),
         ('More', 'Stats shows your levels; Options sets hints, sounds and whether game 6 is '
