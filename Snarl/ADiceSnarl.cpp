@@ -8,23 +8,17 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
 
+CSceneAssets ADiceSnarl::assets;
 CSpriteArray* ADiceSnarl::faceSets[Colours] = {};
 BSound* ADiceSnarl::sounds[SoundCount] = {};
-CSprite* ADiceSnarl::markerImage = nullptr;
 
 namespace
 {
 const CAnimParams kFaceParams = {0, 0, 6.0f};
 const int kRotateSound = 1;
-
-int DiceMoveMode()
-{
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
-}
 } // namespace
 
 ADiceSnarl::ADiceSnarl(CScene* owner, CFix px, CFix py, CFix pz, char code)
@@ -114,17 +108,7 @@ int ADiceSnarl::WantsEvent(const CInputEvent* event)
     const AGameSnarl* game = AGameSnarl::Current();
     if (IsHidden() || !game || game->gameOver)
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return DiceMoveMode() == 1;
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, DiceMoveMode() == 1);
 }
 
 int ADiceSnarl::HandleEvent(const CInputEvent* event)
@@ -170,42 +154,12 @@ int ADiceSnarl::HandleEvent(const CInputEvent* event)
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADiceSnarl::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADiceSnarl::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(29);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(34);
-    markerImage = LoadSprite(file, 1);
-    return result;
-}
-
-void ADiceSnarl::FreeDiceAssets()
-{
-    for (BSound*& sound : sounds)
-    {
-        if (sound)
-            sound->Stop();
-        DeleteAndClear(sound);
-    }
-    for (CSpriteArray*& set : faceSets)
-        DeleteAndClear(set);
-    DeleteAndClear(markerImage);
-}
-
-void ADiceSnarl::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(29).Times(SoundCount).Into(sounds),
+                                              A::Array(31).Times(Colours).Into(faceSets), A::Texture(34)};
+    return rows;
 }
 
 void ADiceSnarl::PlayRotateSound()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
 #include "SnarlRules.h"
 
+#include <vector>
+
 class BSound;
-class CFileMM;
 class CSprite;
 class CSpriteArray;
 
@@ -19,6 +21,13 @@ public:
     {
         Colours = 5,
         SoundCount = 3
+    };
+    // The rows of the dice's asset table.
+    enum AssetRow
+    {
+        RowSounds,
+        RowFaces,
+        RowMarker
     };
 
     ADiceSnarl(CScene* scene, CFix x, CFix y, CFix z, char code);
@@ -42,9 +51,7 @@ public:
     void SetFace(int face);
     void NextCelebrationColour();
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayRotateSound();
 
     int bCelebrate;
@@ -53,9 +60,11 @@ public:
     CFix homeX;
     CFix homeY;
 
+    // Shared by all dice, read by the game; the faces and sounds are kept
+    // in the pointers below as well.
+    static CSceneAssets assets;
     static CSpriteArray* faceSets[Colours];
     static BSound* sounds[SoundCount];
-    static CSprite* markerImage;
 
 private:
     void ShowLook();

@@ -30,44 +30,65 @@ using namespace SnarlRules;
 using SnarlShared::bPlayerReady;
 
 AGameSnarl* AGameSnarl::current = nullptr;
-AGameSnarl* AGameSnarl::assetOwner = nullptr;
+CAssetOwner AGameSnarl::owner;
 
 namespace
 {
 // The scene's pictures, sounds and font, shared by every instance.
-struct SnarlAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    CSprite* fieldClear;
-    BSound* click;
-    BSound* jingle;
-    BSound* start;
-    BSound* step;
-    CSpriteArray* optionsFrames;
-    CSpriteArray* statsFrames;
-    CSpriteArray* helpFrames;
-    CSpriteArray* exitFrames;
-    CSpriteArray* previousFrames;
-    CSpriteArray* restartFrames;
-    CSpriteArray* nextFrames;
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* restartPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSpriteArray* startFrames;
-    CSprite* about;
-    CSprite* aboutSpare;
-    CSprite* initialsBackground;
-    CSprite* firstHint;
-    CSprite* endNewBest;
-    CSprite* endSolved;
-    CSprite* playHint;
-    CFont* initialsFont;
-    int loaded;
+    RowBackground,
+    RowFieldClear,
+    RowClick,
+    RowJingle,
+    RowStart,
+    RowStep,
+    RowOptions,
+    RowStats,
+    RowHelp,
+    RowExit,
+    RowPrevious,
+    RowRestart,
+    RowNext,
+    RowDialogs, // the six shared rows of entry 18
+    RowStartButton = RowDialogs + 6,
+    RowAbout,
+    RowAboutSpare,
+    RowInitialsCard,
+    RowFirstHint,
+    RowEndNewBest,
+    RowEndSolved,
+    RowPlayHint,
+    RowInitialsFont
 };
-SnarlAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    // The start sound keeps its volume.
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(90), A::Texture(90), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).KeepsVolume(), A::Wave(91),
+         A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91)},
+        CGameFlow::DialogRows(),
+        {A::Array(93), A::Texture(94), A::Texture(94), A::Texture(89).As(CGameFlow::RoleInitialsCard),
+         A::Texture(82), A::Texture(95), A::Texture(95), A::Texture(95), CGameFlow::InitialsFontRow()},
+    });
+    return rows;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameSnarl::KeyHelpButton, AGameSnarl::KeyHelp, 383, 520, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyQuit, 460, 520, 200, RowExit, 0},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kMsgY = 102;
@@ -108,7 +129,7 @@ AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, 
     ringNumber = lastPointerX = lastPointerY = grabOffsetX = grabOffsetY = 0;
     boardCentreX = boardCentreY = 0;
     bLevelStarted = 0;
-    pOptions = pStats = pHelp = pExit = pStart = pPrevious = pRestart = pNext = nullptr;
+    pStart = pPrevious = pRestart = pNext = nullptr;
     pasBackground = pasFieldClear = pasMsgTop = nullptr;
     pStatus = nullptr;
     // A player who pressed Start keeps playing without the intro.
@@ -127,65 +148,26 @@ AGameSnarl::~AGameSnarl()
 
 // ---- assets -----------------------------------------------------------------------
 
+std::vector<CGameFlow::AssetTable> AGameSnarl::AssetTables()
+{
+    return {{&assets, &AssetRows(), 0},
+            {&ADiceSnarl::assets, &ADiceSnarl::AssetRows(), 0},
+            {&AStatusSnarl::assets, &AStatusSnarl::AssetRows(), 0, 1}};
+}
+
+const std::vector<CGameFlow::Command>& AGameSnarl::Commands()
+{
+    return CommandRows();
+}
+
 int AGameSnarl::LoadAssets()
 {
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    int result = 0;
-    SnarlAssets& a = assets;
-    if (assetOwner && assetOwner != this && a.loaded)
-    {
-        // A rebuild of the ring scene: the scene about to go leaves what it
-        // read to this one, which the old one's actors still draw with.
-        assetOwner = this;
-    }
-    else
-    {
-        assetOwner = this;
-        FreeAssets();
-        assetOwner = this;
-        file->SeekEntry(90);
-        a.background = LoadSprite(file, 1);
-        a.fieldClear = LoadSprite(file, 1);
-        file->SeekEntry(44);
-        if (LoadSound(&a.click, file) != 0)
-            result = 68;
-        file->SeekEntry(91);
-        for (BSound** sound : {&a.jingle, &a.start, &a.step})
-            if (LoadSound(sound, file) != 0)
-                result = 68;
-        for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames,
-                                      &a.previousFrames, &a.restartFrames, &a.nextFrames})
-            *frames = LoadSpriteArray(file, 1);
-        file->SeekEntry(18);
-        a.hiddenPanel = LoadSprite(file, 1);
-        a.quitPanel = LoadSprite(file, 1);
-        a.restartPanel = LoadSprite(file, 1);
-        a.sparePanel = LoadSprite(file, 1);
-        a.twoButtons = LoadSpriteArray(file, 1);
-        a.oneButton = LoadSpriteArray(file, 1);
-        file->SeekEntry(93);
-        a.startFrames = LoadSpriteArray(file, 1);
-        file->SeekEntry(94);
-        a.about = LoadSprite(file, 1);
-        a.aboutSpare = LoadSprite(file, 1);
-        file->SeekEntry(89);
-        a.initialsBackground = LoadSprite(file, 1);
-        file->SeekEntry(82);
-        a.firstHint = LoadSprite(file, 1);
-        file->SeekEntry(95);
-        a.endNewBest = LoadSprite(file, 1);
-        a.endSolved = LoadSprite(file, 1);
-        a.playHint = LoadSprite(file, 1);
-        file->SeekEntry(25);
-        a.initialsFont = LoadFont('0', file, 1, 1);
-        a.loaded = 1;
-        if (result == 0 && (ADiceSnarl::LoadDiceAssets(file) != 0 || AStatusSnarl::LoadStatusAssets(file) != 0))
-            result = 18;
-    }
-    dialogArt = {a.quitPanel, a.restartPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-    FadeIn();
+    // Without the asset file nothing is read, not even the levels.
+    if (!screen || !screen->assetFiles[0])
+        return CSceneAssets::NoFile;
+    // A rebuild of the ring scene takes over what the scene about to go
+    // read: the old one's actors still draw with it.
+    int result = CGameFlow::LoadAssets();
     if (LoadLevelData(screen->assetFiles[1]) != 0 && result == 0)
         result = 70;
     return result;
@@ -200,30 +182,9 @@ int AGameSnarl::FreeAssets()
     heldIndex = -1;
     pHeldDie = nullptr;
     // Another ring scene has taken the assets over: they are its own now.
-    if (assetOwner != this)
-        return 0;
-    assetOwner = nullptr;
-    if (screen)
+    if (owner.IsOwner(this) && screen)
         screen->StopMusic();
-    SnarlAssets& a = assets;
-    for (BSound** sound : {&a.click, &a.jingle, &a.start, &a.step})
-    {
-        if (*sound)
-            (*sound)->Stop();
-        DeleteAndClear(*sound);
-    }
-    for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames, &a.previousFrames,
-                                  &a.restartFrames, &a.nextFrames, &a.twoButtons, &a.oneButton, &a.startFrames})
-        DeleteAndClear(*frames);
-    for (CSprite** picture : {&a.background, &a.fieldClear, &a.hiddenPanel, &a.quitPanel, &a.restartPanel,
-                              &a.sparePanel, &a.about, &a.aboutSpare, &a.initialsBackground, &a.firstHint,
-                              &a.endNewBest, &a.endSolved, &a.playHint})
-        DeleteAndClear(*picture);
-    DeleteAndClear(a.initialsFont);
-    a.loaded = 0;
-    ADiceSnarl::FreeDiceAssets();
-    AStatusSnarl::FreeStatusAssets();
-    return 0;
+    return CGameFlow::FreeAssets();
 }
 
 int AGameSnarl::LoadLevelData(CFileMM* dataFile)
@@ -240,24 +201,6 @@ const ALevelSnarl& AGameSnarl::Level() const
     if (level < 0 || level >= SnarlData::MaxLevels)
         level = 0;
     return rgLevel[level];
-}
-
-void AGameSnarl::SetSoundVolume(float volume)
-{
-    if (volume < 0.0f)
-        volume = 0.0f;
-    // The start sound keeps its volume.
-    for (BSound* sound : {assets.click, assets.jingle, assets.step})
-        if (sound)
-            sound->SetVolume(volume);
-    ADiceSnarl::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusSnarl::SetSoundVolume(volume);
-}
-
-void AGameSnarl::PlayClickSound()
-{
-    PlayOnce(assets.click);
 }
 
 int AGameSnarl::GetLevelCount()
@@ -278,21 +221,18 @@ int AGameSnarl::Enter()
 
 void AGameSnarl::BuildGame()
 {
-    const SnarlAssets& a = assets;
+    const CSceneAssets& a = assets;
     current = this;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pasFieldClear = new CActorSprite(this, CFix(426), CFix(179), CFix(32000), a.fieldClear, 0);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    pasFieldClear = new CActorSprite(this, CFix(426), CFix(179), CFix(32000), a.Picture(RowFieldClear), 0);
     if (ShowRingsOption())
         pasFieldClear->Hide();
-    pOptions = MakeButton(this, 214, 520, KeyOptions, a.optionsFrames);
-    pStats = MakeButton(this, 305, 520, KeyStats, a.statsFrames);
-    pHelp = MakeButton(this, 383, 520, KeyHelpButton, a.helpFrames);
-    pExit = MakeButton(this, 460, 520, KeyExit, a.exitFrames);
+    BuildCommandButtons();
     if (!bPlayerReady)
-        pStart = MakeButton(this, 338, 222, KeyStart, a.startFrames);
-    pPrevious = MakeButton(this, 290, 462, KeyPrevious, a.previousFrames);
-    pRestart = MakeButton(this, 335, 462, KeyRestart, a.restartFrames);
-    pNext = MakeButton(this, 382, 462, KeyNext, a.nextFrames);
+        pStart = MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
+    pPrevious = MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
+    pNext = MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
 
     for (int i = 0; i < Cells; ++i)
     {
@@ -302,10 +242,10 @@ void AGameSnarl::BuildGame()
         pDice[i]->Hide();
     }
 
-    pasMsgTop = new CActorSprite(this, CFix(273), CFix(kMsgY), CFix(300), a.firstHint, 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(163), CFix(500), a.initialsBackground, 0);
-    MakeInitialsBox(342, 209, 300, a.initialsFont, kYellow);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
+    pasMsgTop = new CActorSprite(this, CFix(273), CFix(kMsgY), CFix(300), a.Picture(RowFirstHint), 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(163), CFix(500), a.Picture(RowInitialsCard), 0);
+    MakeInitialsBox(342, 209, 300, a.Font(RowInitialsFont), kYellow);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
 
     pStatus = new AStatusSnarl(this);
     status = pStatus;
@@ -440,7 +380,7 @@ void AGameSnarl::Start()
     if (pStatus)
         pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
     HideActor(pStart);
-    PlayOnce(assets.start);
+    PlayOnce(assets.Sound(RowStart));
     for (CActorButton* button : {pPrevious, pNext, pRestart})
         ShowActor(button);
     bPlayerReady = 1;
@@ -453,9 +393,9 @@ void AGameSnarl::Start()
 
 void AGameSnarl::UpdateHintMessage()
 {
-    if (!pasMsgTop || pasMsgTop->GetImage() == assets.playHint)
+    if (!pasMsgTop || pasMsgTop->GetImage() == assets.Picture(RowPlayHint))
         return;
-    pasMsgTop->SetSprite(assets.playHint);
+    pasMsgTop->SetSprite(assets.Picture(RowPlayHint));
     pasMsgTop->MoveToXY(CFix(kPlayHintX), CFix(kMsgY));
     if (ShowHintsMode() != 0 && !gameOver)
         ShowHint(pasMsgTop, 2);
@@ -481,7 +421,7 @@ void AGameSnarl::GameOver()
     if (!pasMsgTop)
         return;
     const int newBest = pStatus && pStatus->IsNewBest();
-    pasMsgTop->SetSprite(newBest ? assets.endNewBest : assets.endSolved);
+    pasMsgTop->SetSprite(assets.Picture(newBest ? RowEndNewBest : RowEndSolved));
     pasMsgTop->MoveToXY(CFix(kEndMessageX), CFix(kMsgY));
     pasMsgTop->StopBlink();
     pasMsgTop->Show();
@@ -624,7 +564,7 @@ void AGameSnarl::TickRingDrag()
     if (step != StepNone)
     {
         StepRing(step);
-        PlayOnce(assets.step);
+        PlayOnce(assets.Sound(RowStep));
     }
     lastPointerX = px;
     lastPointerY = py;
@@ -694,7 +634,7 @@ void AGameSnarl::Tick()
             TickRingDrag();
     }
     if (!bPlayerReady)
-        TickAbout(assets.jingle);
+        TickAbout(assets.Sound(RowJingle));
     TickFadeOut();
 }
 
@@ -742,21 +682,22 @@ void AGameSnarl::OnNewGameAnswered(int yes)
         screen->PlayMusic(1);
 }
 
+void AGameSnarl::OnCommand(int action)
+{
+    if (action == ActionExit)
+        DropHeldRing();
+}
+
 int AGameSnarl::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     switch (key)
     {
     case KeyStart:
         if (intro || gameOver || bPlayerReady || IsLeaving())
             return 1;
         Start();
-        return 1;
-    case KeyExit:
-    case KeyQuit:
-        if (overlay1Shown || IsLeaving() || (pasAbout && !pasAbout->IsHidden()))
-            return 1;
-        DropHeldRing();
-        OpenConfirmDialog(1);
         return 1;
     case KeyLoad:
     {
@@ -791,28 +732,6 @@ int AGameSnarl::OnKeyUp(int key)
             DropHeldRing();
             OpenConfirmDialog(0);
         }
-        return 1;
-    case KeyOptions:
-    case KeyStats:
-        if (overlay1Shown || IsFading())
-            return 1;
-        SaveInitials();
-        if (key == KeyOptions)
-        {
-            RequestOptionsScene();
-        }
-        else
-        {
-            if (pStats)
-                pStats->SetState(CActorButton::StateUp);
-            RequestStatsScene();
-        }
-        return 1;
-    case KeyHelp:
-    case KeyHelpButton:
-        if (overlay1Shown || IsFading())
-            return 1;
-        RequestHelpScene();
         return 1;
     default:
         HandleGestureKey(key, 1);

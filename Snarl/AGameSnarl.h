@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ALevelSnarl.h"
+#include "CAssetOwner.h"
 #include "CFilePath.h"
 #include "CGameFlow.h"
 #include "SnarlData.h"
@@ -42,10 +43,10 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
+    // The tables as the base reads them (or takes them over), then the levels.
     int LoadAssets() override;
     int Enter() override;
     int FreeAssets() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int level) override;
     void GameWon(int player) override;
@@ -53,7 +54,6 @@ public:
     void ApplyOptions() override;
     void GameOver() override;
     int GetLevelCount() override;
-    void PlayClickSound() override;
 
     // The game being played, for its dice and panel.
     static AGameSnarl* Current() { return current; }
@@ -108,10 +108,6 @@ public:
     int boardCentreY;
     int bLevelStarted;
 
-    CActorButton* pOptions;
-    CActorButton* pStats;
-    CActorButton* pHelp;
-    CActorButton* pExit;
     CActorButton* pStart;
     CActorButton* pPrevious;
     CActorButton* pRestart;
@@ -122,6 +118,12 @@ public:
     AStatusSnarl* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    CAssetOwner* SharedAssetOwner() override { return &owner; }
+    const std::vector<Command>& Commands() override;
+    // A help page over the board does not take the commands.
+    int CommandBlocked(int) override { return overlay1Shown; }
+    void OnCommand(int action) override;
     // Game 6's options, statistics and help scenes are not there yet.
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
@@ -144,6 +146,6 @@ private:
     static int IsButtonLive(const CActorButton* button);
 
     static AGameSnarl* current;
-    // The instance whose LoadAssets read the shared pictures and sounds.
-    static AGameSnarl* assetOwner;
+    // Which instance owns the shared pictures and sounds.
+    static CAssetOwner owner;
 };

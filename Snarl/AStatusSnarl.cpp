@@ -14,25 +14,21 @@
 #include "CSprite.h"
 #include "SnarlRules.h"
 #include "SnarlShared.h"
-#include "frontend/AFrontendControls.h"
 
+CSceneAssets AStatusSnarl::assets;
 BSound* AStatusSnarl::newBestSound = nullptr;
 BSound* AStatusSnarl::solvedSound = nullptr;
 CFont* AStatusSnarl::digitFont = nullptr;
-CSprite* AStatusSnarl::gameOverImage = nullptr;
-CSprite* AStatusSnarl::solvedImage = nullptr;
 
 namespace
 {
-const unsigned kYellow = 0xFFFFFF00u;
-const unsigned kBoxColour = 0xFF7F007Fu;
-
-CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y)
+CStatus::ScoreLook NumberLook()
 {
-    static char zero[] = "0";
-    CLabelText caption = {zero, 8, 0, 0, AStatusSnarl::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, kBoxColour, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, 5);
+    CStatus::ScoreLook look;
+    look.font = AStatusSnarl::digitFont;
+    look.startsAtZero = 1;
+    look.boxColour = 0xFF7F007Fu;
+    return look;
 }
 
 const char* Initials()
@@ -60,16 +56,16 @@ AStatusSnarl::~AStatusSnarl()
 void AStatusSnarl::InitDefaults()
 {
     bFlag1 = bFlag2 = bNewBestShown = bNewBest = 0;
-    pasGameOver = pasSolved = nullptr;
+    pasSolved = nullptr;
     pRound = nullptr;
 }
 
 void AStatusSnarl::CreateScores()
 {
-    score = MakeNumber(game, this, 394, 69);
-    bestScore = MakeNumber(game, this, 507, 69);
+    score = MakeScore(394, 69, NumberLook());
+    bestScore = MakeScore(507, 69, NumberLook());
     bestScore->SetValue(ReadBestScoreA());
-    pRound = MakeNumber(game, this, 399, 429);
+    pRound = MakeScore(399, 429, NumberLook());
     pRound->SetValue(1);
     if (CActor* label = pRound->GetLabel())
         label->Hide();
@@ -77,22 +73,18 @@ void AStatusSnarl::CreateScores()
 
 void AStatusSnarl::CreateGameOverPicture()
 {
-    pasGameOver = new CActorSprite(game, CFix(270), CFix(401), CFix(200), gameOverImage, 0);
-    pasGameOver->Hide();
+    MakeGameOver(270, 401, assets.Picture(RowGameOver));
 }
 
 void AStatusSnarl::CreateSolvedPicture()
 {
-    pasSolved = new CActorSprite(game, CFix(367), CFix(450), CFix(200), solvedImage, 0);
+    pasSolved = new CActorSprite(game, CFix(367), CFix(450), CFix(200), assets.Picture(RowSolved), 0);
     pasSolved->Hide();
 }
 
 void AStatusSnarl::CreateMessageLines()
 {
-    static char empty[] = "";
-    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message2 = new CEditBox(game, CFix(320), CFix(250), CFix(100), &line, &plain);
+    message2 = MakeMessageLine(320, 250);
     message2->Hide();
 }
 
@@ -148,12 +140,6 @@ void AStatusSnarl::MarkWon(int player)
     CStatus::MarkWon(player);
 }
 
-void AStatusSnarl::ShowGameOver()
-{
-    if (pasGameOver)
-        pasGameOver->Show();
-}
-
 void AStatusSnarl::Tick(int dt)
 {
     if (pRound)
@@ -173,43 +159,10 @@ void AStatusSnarl::StartGame(int gameNumber, int isContinuing)
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusSnarl::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusSnarl::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 18;
-    int result = 0;
-    file->SeekEntry(37);
-    if (LoadSound(&newBestSound, file) != 0)
-        result = 68;
-    file->SeekEntry(75);
-    if (LoadSound(&solvedSound, file) != 0)
-        result = 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    file->SeekEntry(62);
-    gameOverImage = LoadSprite(file, 1);
-    file->SeekEntry(96);
-    solvedImage = LoadSprite(file, 1);
-    return result;
-}
-
-void AStatusSnarl::FreeStatusAssets()
-{
-    for (BSound** sound : {&newBestSound, &solvedSound})
-    {
-        if (*sound)
-            (*sound)->Stop();
-        DeleteAndClear(*sound);
-    }
-    DeleteAndClear(digitFont);
-    DeleteAndClear(gameOverImage);
-    DeleteAndClear(solvedImage);
-}
-
-void AStatusSnarl::SetSoundVolume(float volume)
-{
-    for (BSound* sound : {newBestSound, solvedSound})
-        if (sound)
-            sound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(37).Into(&newBestSound), A::Wave(75).Into(&solvedSound),
+                                              A::PanelFont(42).Into(&digitFont), A::Texture(62), A::Texture(96)};
+    return rows;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
-class CFileMM;
 class CFont;
 class CScore;
 class CSprite;
@@ -16,13 +18,22 @@ class CSprite;
 class AStatusSnarl : public CStatus
 {
 public:
+    // The rows of the panel's asset table.
+    enum AssetRow
+    {
+        RowNewBestSound,
+        RowSolvedSound,
+        RowDigits,
+        RowGameOver,
+        RowSolved
+    };
+
     explicit AStatusSnarl(CGame* game);
     ~AStatusSnarl() override;
 
     // A level was solved: the score from the solved levels, the best
     // score, the level display.
     void MarkWon(int player) override;
-    void ShowGameOver() override;
     void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
 
@@ -41,22 +52,20 @@ public:
     void StoreBestScore(int score);
     int IsNewBest() const { return bNewBest; }
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     // Cleared by StartGame; the last two are set by a new best above 0.
     int bFlag1;
     int bFlag2;
     int bNewBestShown;
     int bNewBest;
-    CActorSprite* pasGameOver;
     CActorSprite* pasSolved;
     CScore* pRound;
 
+    // Shared by all panels, read by the game; the sounds and the digits
+    // are kept in the pointers below as well.
+    static CSceneAssets assets;
     static BSound* newBestSound;
     static BSound* solvedSound;
     static CFont* digitFont;
-    static CSprite* gameOverImage;
-    static CSprite* solvedImage;
 };

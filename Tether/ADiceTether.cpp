@@ -10,20 +10,14 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
+#include "DiceInput.h"
 #include "Random.h"
 #include "TetherRules.h"
-#include "frontend/AFrontendControls.h"
 
 namespace
 {
 const CAnimParams kFaceParams = {0, 0, 6.0f};
 const CAnimParams kLinkParams = {0, 0, 6.0f};
-
-int DiceMoveMode()
-{
-    const COptions* options = GetAppOptions();
-    return options ? options->DiceMoveMode : 0;
-}
 
 TetherRules::Chain* CurrentChain()
 {
@@ -43,8 +37,8 @@ int ADiceTether::bLinkUpdateDone = 1;
 int ADiceTether::lastMoveKey = 0;
 CFix ADiceTether::moveStartX;
 CFix ADiceTether::moveStartY;
+CSceneAssets ADiceTether::assets;
 CSpriteArray* ADiceTether::faceSets[Colours] = {};
-CSprite* ADiceTether::markerImage = nullptr;
 CSpriteArray* ADiceTether::linkFrames = nullptr;
 BSound* ADiceTether::sounds[SoundCount] = {};
 
@@ -65,7 +59,7 @@ ADiceTether::ADiceTether(CScene* owner, CFix px, CFix py, CFix pz, char code, in
     }
     if (bWithMarker)
     {
-        pasSelect = new CActorSprite(owner, px, py, pz - CFix(3), markerImage, 0);
+        pasSelect = new CActorSprite(owner, px, py, pz - CFix(3), assets.Picture(RowMarker), 0);
         pasSelect->Hide();
         pasSelect->StartMotion();
     }
@@ -94,45 +88,13 @@ void ADiceTether::InitDefaults()
 
 // ---- assets -----------------------------------------------------------------------
 
-int ADiceTether::LoadDiceAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& ADiceTether::AssetRows()
 {
-    FreeDiceAssets();
-    if (!file)
-        return 68;
-    int result = 0;
-    file->SeekEntry(29);
-    for (BSound*& sound : sounds)
-        if (LoadSound(&sound, file) != 0)
-            result = 68;
-    file->SeekEntry(31);
-    for (CSpriteArray*& set : faceSets)
-        set = LoadSpriteArray(file, 1);
-    file->SeekEntry(34);
-    markerImage = LoadSprite(file, 1);
-    file->SeekEntry(103);
-    linkFrames = LoadSpriteArray(file, 1);
-    return result;
-}
-
-void ADiceTether::FreeDiceAssets()
-{
-    for (BSound*& sound : sounds)
-    {
-        if (sound)
-            sound->Stop();
-        DeleteAndClear(sound);
-    }
-    for (CSpriteArray*& set : faceSets)
-        DeleteAndClear(set);
-    DeleteAndClear(markerImage);
-    DeleteAndClear(linkFrames);
-}
-
-void ADiceTether::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(29).Times(SoundCount).Into(sounds),
+                                              A::Array(31).Times(Colours).Into(faceSets), A::Texture(34),
+                                              A::Array(103).Into(&linkFrames)};
+    return rows;
 }
 
 void ADiceTether::PlayDiceSound(int which)
@@ -383,17 +345,7 @@ int ADiceTether::WantsEvent(const CInputEvent* event)
     AGameTether* game = AGameTether::Current();
     if (IsHidden() || !game || game->IsGameOverNow())
         return 0;
-    switch (event->type)
-    {
-    case CInputEvent::LeftDown:
-    case CInputEvent::LeftUp:
-        return 1;
-    case CInputEvent::RightDown:
-    case CInputEvent::RightUp:
-        return DiceMoveMode() == 1;
-    default:
-        return 0;
-    }
+    return DiceWantsEvent(event, DiceMoveMode() == 1);
 }
 
 int ADiceTether::HandleEvent(const CInputEvent* event)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CActorAnim.h"
+#include "CSceneAssets.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
-class CFileMM;
 class CSprite;
 class CSpriteArray;
 struct CInputEvent;
@@ -27,6 +29,14 @@ public:
         GlideSpeed = 140,   // pixels per second
         LinkThreshold = 8,  // pixels the lead travels before the links turn
         CyclePeriodBase = 25
+    };
+    // The rows of the dice's asset table.
+    enum AssetRow
+    {
+        RowSounds,
+        RowFaces,
+        RowMarker,
+        RowLinks
     };
 
     ADiceTether(CScene* scene, CFix x, CFix y, CFix z, char code, int row, int col, int bWithLink, int bWithMarker,
@@ -63,9 +73,7 @@ public:
     void PlaceLink(int linkFrame);
     int IsEnd() const { return this == pEndA || this == pEndB; }
 
-    static int LoadDiceAssets(CFileMM* file);
-    static void FreeDiceAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayDiceSound(int which);
     static void PlayMoveSound() { PlayDiceSound(SoundMove); }
     static void PlayBlockedSound() { PlayDiceSound(SoundBlocked); }
@@ -96,8 +104,10 @@ public:
     static CFix moveStartX;
     static CFix moveStartY;
 
+    // Shared by all dice, read by the game; the faces, the links and the
+    // sounds are kept in the pointers below as well.
+    static CSceneAssets assets;
     static CSpriteArray* faceSets[Colours];
-    static CSprite* markerImage;
     static CSpriteArray* linkFrames;
     static BSound* sounds[SoundCount];
 

@@ -23,41 +23,64 @@
 #include <new>
 
 AGameTether* AGameTether::current = nullptr;
-AGameTether* AGameTether::assetOwner = nullptr;
+CAssetOwner AGameTether::owner;
 
 namespace
 {
 // The scene's pictures, sounds and font, shared by every instance.
-struct TetherAssets
+CSceneAssets assets;
+enum AssetRow
 {
-    CSprite* background;
-    BSound* click;
-    BSound* jingle;
-    BSound* start;
-    CSpriteArray* optionsFrames;
-    CSpriteArray* statsFrames;
-    CSpriteArray* helpFrames;
-    CSpriteArray* exitFrames;
-    CSpriteArray* previousFrames;
-    CSpriteArray* restartFrames;
-    CSpriteArray* nextFrames;
-    CSpriteArray* startFrames;
-    CSprite* hiddenPanel;
-    CSprite* quitPanel;
-    CSprite* restartPanel;
-    CSprite* sparePanel;
-    CSpriteArray* twoButtons;
-    CSpriteArray* oneButton;
-    CSprite* levelFrame;
-    CSprite* about;
-    CSprite* initialsBackground;
-    CSprite* firstHint;
-    CSprite* endNewBest;
-    CSprite* endSolved;
-    CSprite* playHint;
-    CFont* initialsFont;
+    RowBackground,
+    RowClick,
+    RowJingle,
+    RowStart,
+    RowOptions,
+    RowStats,
+    RowHelp,
+    RowExit,
+    RowPrevious,
+    RowRestart,
+    RowNext,
+    RowStartButton,
+    RowDialogs, // the six shared rows of entry 18
+    RowLevelFrame = RowDialogs + 6,
+    RowAbout,
+    RowInitialsCard,
+    RowFirstHint,
+    RowEndNewBest,
+    RowEndSolved,
+    RowPlayHint,
+    RowInitialsFont
 };
-TetherAssets assets = {};
+
+const std::vector<CSceneAssets::Item>& AssetRows()
+{
+    using A = CSceneAssets;
+    // The start sound is not read after a jingle that failed, and keeps its volume.
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(100), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).AfterGoodSound().KeepsVolume(),
+         A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92),
+         A::Array(92)},
+        CGameFlow::DialogRows(),
+        {A::Texture(101), A::Texture(94), A::Texture(89).As(CGameFlow::RoleInitialsCard), A::Texture(82),
+         A::Texture(95), A::Texture(95), A::Texture(102), CGameFlow::InitialsFontRow()},
+    });
+    return rows;
+}
+
+const std::vector<CGameFlow::Command>& CommandRows()
+{
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
+    };
+    return commands;
+}
 
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 84;
@@ -96,7 +119,7 @@ AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox
             pDice[r][c] = pDiceFinal[r][c] = nullptr;
     TetherRules::LinkChain(&chain, nullptr, 0, 0);
     bLevelStarted = bQuitRequested = 0;
-    pOptions = pStats = pHelp = pExit = pStart = pPrevious = pRestart = pNext = nullptr;
+    pStart = pPrevious = pRestart = pNext = nullptr;
     pasBackground = pasRoundBox = pasMsgBottom = nullptr;
     pStatus = nullptr;
 }
@@ -114,54 +137,35 @@ AGameTether::~AGameTether()
 
 // ---- assets -----------------------------------------------------------------------
 
+std::vector<CGameFlow::AssetTable> AGameTether::AssetTables()
+{
+    return {{&assets, &AssetRows(), 0},
+            {&ADiceTether::assets, &ADiceTether::AssetRows(), 0},
+            {&AStatusTether::assets, &AStatusTether::AssetRows(), 0, 1}};
+}
+
+const std::vector<CGameFlow::Command>& AGameTether::Commands()
+{
+    return CommandRows();
+}
+
 int AGameTether::LoadAssets()
 {
     FreeAssets();
-    assetOwner = this;
+    // A same-variant rebuild reads the tables again rather than taking them
+    // over. Reading frees what the old scene read; that is safe because the
+    // old scene, still listed under the new full-screen one, is not drawn
+    // or ticked again before it is deleted.
+    owner.Claim(this);
     FadeIn();
     CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
     if (!file)
-        return 18;
-    int result = 0;
-    TetherAssets& a = assets;
-    file->SeekEntry(100);
-    a.background = LoadSprite(file, 1);
-    file->SeekEntry(44);
-    if (LoadSound(&a.click, file) != 0)
-        result = 68;
-    file->SeekEntry(91);
-    if (LoadSound(&a.jingle, file) != 0 || LoadSound(&a.start, file) != 0)
-        result = 68;
-    file->SeekEntry(92);
-    for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames, &a.previousFrames,
-                                  &a.restartFrames, &a.nextFrames, &a.startFrames})
-        *frames = LoadSpriteArray(file, 1);
-    file->SeekEntry(18);
-    a.hiddenPanel = LoadSprite(file, 1);
-    a.quitPanel = LoadSprite(file, 1);
-    a.restartPanel = LoadSprite(file, 1);
-    a.sparePanel = LoadSprite(file, 1);
-    a.twoButtons = LoadSpriteArray(file, 1);
-    a.oneButton = LoadSpriteArray(file, 1);
-    dialogArt = {a.quitPanel, a.restartPanel, a.hiddenPanel, a.twoButtons, a.oneButton};
-    file->SeekEntry(101);
-    a.levelFrame = LoadSprite(file, 1);
-    file->SeekEntry(94);
-    a.about = LoadSprite(file, 1);
-    file->SeekEntry(89);
-    a.initialsBackground = LoadSprite(file, 1);
-    file->SeekEntry(82);
-    a.firstHint = LoadSprite(file, 1);
-    file->SeekEntry(95);
-    a.endNewBest = LoadSprite(file, 1);
-    a.endSolved = LoadSprite(file, 1);
-    file->SeekEntry(102);
-    a.playHint = LoadSprite(file, 1);
-    file->SeekEntry(25);
-    a.initialsFont = LoadFont('0', file, 1, 1);
-
-    if (ADiceTether::LoadDiceAssets(file) != 0 || AStatusTether::LoadStatusAssets(file) != 0)
-        result = 18;
+        return CSceneAssets::NoFile;
+    const std::vector<AssetTable> tables = AssetTables();
+    int result = LoadAssetTables(file, {tables[0]});
+    auto read = [file](const AssetTable& table) { return table.assets->Load(file, *table.rows, table.stopAtBadSound); };
+    if (read(tables[1]) != 0 || read(tables[2]) != 0)
+        result = CSceneAssets::MissingItem;
     CFileMM* data = screen->assetFiles[1];
     if (!data || LoadLevelData(data) != 0)
         result = 70;
@@ -180,9 +184,8 @@ int AGameTether::FreeAssets()
 {
     // A same-variant rebuild loads the new scene before the old one goes:
     // the class's assets are then the new scene's.
-    if (assetOwner != this)
+    if (!owner.IsOwner(this))
         return 0;
-    assetOwner = nullptr;
     if (screen)
         screen->StopMusic();
     for (auto& row : pDice)
@@ -191,42 +194,7 @@ int AGameTether::FreeAssets()
     for (auto& row : pDiceFinal)
         for (ADiceTether*& die : row)
             die = nullptr;
-    TetherAssets& a = assets;
-    for (BSound** sound : {&a.click, &a.jingle, &a.start})
-    {
-        if (*sound)
-            (*sound)->Stop();
-        DeleteAndClear(*sound);
-    }
-    for (CSpriteArray** frames : {&a.optionsFrames, &a.statsFrames, &a.helpFrames, &a.exitFrames, &a.previousFrames,
-                                  &a.restartFrames, &a.nextFrames, &a.startFrames, &a.twoButtons, &a.oneButton})
-        DeleteAndClear(*frames);
-    for (CSprite** picture : {&a.background, &a.hiddenPanel, &a.quitPanel, &a.restartPanel, &a.sparePanel,
-                              &a.levelFrame, &a.about, &a.initialsBackground, &a.firstHint, &a.endNewBest,
-                              &a.endSolved, &a.playHint})
-        DeleteAndClear(*picture);
-    DeleteAndClear(a.initialsFont);
-    dialogArt = DialogArt{};
-    ADiceTether::FreeDiceAssets();
-    AStatusTether::FreeStatusAssets();
-    return 0;
-}
-
-void AGameTether::SetSoundVolume(float volume)
-{
-    if (volume < 0.0f)
-        volume = 0.0f;
-    for (BSound* sound : {assets.click, assets.jingle})
-        if (sound)
-            sound->SetVolume(volume);
-    ADiceTether::SetSoundVolume(volume);
-    if (pStatus)
-        AStatusTether::SetSoundVolume(volume);
-}
-
-void AGameTether::PlayClickSound()
-{
-    PlayOnce(assets.click);
+    return CGameFlow::FreeAssets();
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -242,20 +210,17 @@ int AGameTether::Enter()
 
 void AGameTether::BuildGame()
 {
-    const TetherAssets& a = assets;
+    const CSceneAssets& a = assets;
     const int ready = SnarlShared::bPlayerReady;
     current = this;
     bFirstMoveDone = ready;
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.background, 0);
-    pOptions = MakeButton(this, 386, 502, KeyOptions, a.optionsFrames);
-    pStats = MakeButton(this, 477, 502, KeyStats, a.statsFrames);
-    pHelp = MakeButton(this, 555, 502, KeyHelp, a.helpFrames);
-    pExit = MakeButton(this, 634, 502, KeyExit, a.exitFrames);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
+    BuildCommandButtons();
     if (!ready)
-        pStart = MakeButton(this, 124, 500, KeyStart, a.startFrames);
-    pPrevious = MakeButton(this, 76, 492, KeyPrevious, a.previousFrames);
-    pRestart = MakeButton(this, 121, 492, KeyRestart, a.restartFrames);
-    pNext = MakeButton(this, 168, 492, KeyNext, a.nextFrames);
+        pStart = MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
+    pPrevious = MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
+    pNext = MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
 
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
@@ -268,11 +233,11 @@ void AGameTether::BuildGame()
             pDice[r][c]->Hide();
         }
 
-    pasMsgBottom = new CActorSprite(this, CFix(60), CFix(kHintY), CFix(300), a.firstHint, 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(60), CFix(433), CFix(500), a.initialsBackground, 0);
-    MakeInitialsBox(128, 479, 300, a.initialsFont, kYellow);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.about, 0);
-    pasRoundBox = new CActorSprite(this, CFix(122), CFix(392), CFix(500), a.levelFrame, 0);
+    pasMsgBottom = new CActorSprite(this, CFix(60), CFix(kHintY), CFix(300), a.Picture(RowFirstHint), 0);
+    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(60), CFix(433), CFix(500), a.Picture(RowInitialsCard), 0);
+    MakeInitialsBox(128, 479, 300, a.Font(RowInitialsFont), kYellow);
+    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
+    pasRoundBox = new CActorSprite(this, CFix(122), CFix(392), CFix(500), a.Picture(RowLevelFrame), 0);
 
     pStatus = new AStatusTether(this);
     status = pStatus;
@@ -500,7 +465,7 @@ void AGameTether::Start()
     if (pStatus)
         pStatus->SetScore(SolvedScore());
     HideActor(pStart);
-    PlayOnce(assets.start);
+    PlayOnce(assets.Sound(RowStart));
     for (CActor* shown : {static_cast<CActor*>(pPrevious), static_cast<CActor*>(pRestart),
                           static_cast<CActor*>(pNext), static_cast<CActor*>(pasRoundBox)})
         ShowActor(shown);
@@ -535,7 +500,7 @@ void AGameTether::ShowEndMessage(int newBest)
         return;
     pasMsgBottom->StopBlink();
     pasMsgBottom->MoveToXY(CFix(60), CFix(kHintY));
-    pasMsgBottom->SetSprite(newBest ? assets.endNewBest : assets.endSolved);
+    pasMsgBottom->SetSprite(assets.Picture(newBest ? RowEndNewBest : RowEndSolved));
     pasMsgBottom->Show();
     if (newBest)
         SetDiceCelebrationColourCycle();
@@ -583,10 +548,10 @@ void AGameTether::LoadInitials()
 
 void AGameTether::UpdateHintMessage()
 {
-    if (!pasMsgBottom || pasMsgBottom->GetImage() == assets.playHint)
+    if (!pasMsgBottom || pasMsgBottom->GetImage() == assets.Picture(RowPlayHint))
         return;
     pasMsgBottom->MoveToXY(CFix(44), CFix(kHintY));
-    pasMsgBottom->SetSprite(assets.playHint);
+    pasMsgBottom->SetSprite(assets.Picture(RowPlayHint));
     if (ShowHintsMode() == 0 || gameOver)
         return;
     pasMsgBottom->StopBlink();
@@ -603,7 +568,7 @@ void AGameTether::Tick()
     if (!SnarlShared::bPlayerReady)
     {
         TickIntro();
-        TickAbout(assets.jingle);
+        TickAbout(assets.Sound(RowJingle));
     }
     TickFadeOut();
 }
@@ -676,6 +641,8 @@ void AGameTether::MoveKeyUp()
 
 int AGameTether::OnKeyUp(int key)
 {
+    if (HandleCommandKey(key))
+        return 1;
     if (IsMoveKey(key))
     {
         MoveKeyUp();
@@ -685,33 +652,6 @@ int AGameTether::OnKeyUp(int key)
     {
     case KeyStart:
         Start();
-        return 1;
-    case KeyExit:
-    case KeyF9:
-        if (overlay1Shown || IsLeaving() || IsShown(pasAbout))
-            return 1;
-        OpenConfirmDialog(1);
-        return 1;
-    case KeyOptions:
-    case KeyStats:
-        if (overlay1Shown || IsFading())
-            return 1;
-        SaveInitials();
-        if (key == KeyOptions)
-        {
-            RequestOptionsScene();
-        }
-        else
-        {
-            SetButtonState(pStats, CActorButton::StateUp);
-            RequestStatsScene();
-        }
-        return 1;
-    case KeyF1:
-    case KeyHelp:
-        if (overlay1Shown || IsFading())
-            return 1;
-        RequestHelpScene();
         return 1;
     case KeyNext:
     case KeyPrevious:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CAssetOwner.h"
 #include "CGameFlow.h"
 #include "Snarl/ALevelTether.h"
 #include "TetherRules.h"
@@ -45,10 +46,11 @@ public:
     int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
+    // Reads the tables (the dice's and the panel's even after a sound of
+    // the scene's failed), then the levels.
     int LoadAssets() override;
     int Enter() override;
     int FreeAssets() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int level) override;
     void GameWon(int player) override;
@@ -56,7 +58,6 @@ public:
     void ApplyOptions() override;
     void GameOver() override;
     int GetLevelCount() override;
-    void PlayClickSound() override;
 
     // The level table from the data file's chain entry; 0 on success.
     int LoadLevelData(CFileMM* dataFile);
@@ -95,10 +96,6 @@ public:
     int bLevelStarted;
     int bQuitRequested;
 
-    CActorButton* pOptions;
-    CActorButton* pStats;
-    CActorButton* pHelp;
-    CActorButton* pExit;
     CActorButton* pStart;
     CActorButton* pPrevious;
     CActorButton* pRestart;
@@ -109,6 +106,11 @@ public:
     AStatusTether* pStatus;
 
 protected:
+    std::vector<AssetTable> AssetTables() override;
+    CAssetOwner* SharedAssetOwner() override { return &owner; }
+    const std::vector<Command>& Commands() override;
+    // A help page over the board does not take the commands.
+    int CommandBlocked(int) override { return overlay1Shown; }
     CScene* CreateOptionsScene() override;
     CScene* CreateStatsScene() override;
     CScene* CreateHelpScene() override;
@@ -128,5 +130,5 @@ private:
 
     static AGameTether* current;
     // The instance whose LoadAssets made the class's assets: only it frees them.
-    static AGameTether* assetOwner;
+    static CAssetOwner owner;
 };

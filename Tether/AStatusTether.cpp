@@ -12,24 +12,20 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "Snarl/SnarlShared.h"
-#include "frontend/AFrontendControls.h"
 
+CSceneAssets AStatusTether::assets;
 BSound* AStatusTether::sounds[SoundCount] = {};
 CFont* AStatusTether::digitFont = nullptr;
-CSprite* AStatusTether::gameOverImage = nullptr;
-CSprite* AStatusTether::solvedImage = nullptr;
 
 namespace
 {
-const unsigned kYellow = 0xFFFFFF00u;
-const unsigned kBoxColour = 0xFF7F007Fu;
-
-CScore* MakeNumber(CScene* scene, CStatus* owner, int x, int y)
+CStatus::ScoreLook NumberLook()
 {
-    static char zero[] = "0";
-    CLabelText caption = {zero, 8, 0, 0, AStatusTether::digitFont, 1, kYellow, 1, 0};
-    CLabelStyle style = {CLabelStyle::KindLabel, 0, 0, kBoxColour, 0, 0};
-    return new CScore(scene, owner, CFix3(CFix(x), CFix(y), CFix(100)), &caption, &style, 5);
+    CStatus::ScoreLook look;
+    look.font = AStatusTether::digitFont;
+    look.startsAtZero = 1;
+    look.boxColour = 0xFF7F007Fu;
+    return look;
 }
 
 CActorSprite* MakePicture(CScene* scene, int x, int y, CSprite* image)
@@ -46,25 +42,22 @@ const char* Initials()
 }
 } // namespace
 
-AStatusTether::AStatusTether(CGame* owner) : CStatus(owner), pasGameOver(nullptr), pasSolved(nullptr), pRound(nullptr)
+AStatusTether::AStatusTether(CGame* owner) : CStatus(owner), pasSolved(nullptr), pRound(nullptr)
 {
     ClearFlags();
     CScene* scene = owner;
-    score = MakeNumber(scene, this, 182, 46);
-    bestScore = MakeNumber(scene, this, 288, 46);
+    score = MakeScore(182, 46, NumberLook());
+    bestScore = MakeScore(288, 46, NumberLook());
     bestScore->SetValue(ReadBestScoreB());
-    pRound = MakeNumber(scene, this, 187, 453);
+    pRound = MakeScore(187, 453, NumberLook());
     pRound->SetValue(1);
     if (pRound->GetLabel())
         pRound->GetLabel()->Hide();
 
-    pasGameOver = MakePicture(scene, 270, 401, gameOverImage);
-    pasSolved = MakePicture(scene, 155, 474, solvedImage);
+    MakeGameOver(270, 401, assets.Picture(RowGameOver));
+    pasSolved = MakePicture(scene, 155, 474, assets.Picture(RowSolved));
 
-    static char empty[] = "";
-    CLabelText line = {empty, 40, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    message2 = new CEditBox(scene, CFix(320), CFix(250), CFix(100), &line, &plain);
+    message2 = MakeMessageLine(320, 250);
     message2->Hide();
 }
 
@@ -82,45 +75,13 @@ void AStatusTether::ClearFlags()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AStatusTether::LoadStatusAssets(CFileMM* file)
+const std::vector<CSceneAssets::Item>& AStatusTether::AssetRows()
 {
-    FreeStatusAssets();
-    if (!file)
-        return 18;
-    int result = 0;
-    file->SeekEntry(37);
-    if (LoadSound(&sounds[SoundNewBest], file) != 0)
-        result = 68;
-    file->SeekEntry(75);
-    if (LoadSound(&sounds[SoundSolved], file) != 0)
-        result = 68;
-    file->SeekEntry(42);
-    digitFont = LoadFont('0', file, 1, 0);
-    file->SeekEntry(62);
-    gameOverImage = LoadSprite(file, 1);
-    file->SeekEntry(96);
-    solvedImage = LoadSprite(file, 1);
-    return result;
-}
-
-void AStatusTether::FreeStatusAssets()
-{
-    for (BSound*& sound : sounds)
-    {
-        if (sound)
-            sound->Stop();
-        DeleteAndClear(sound);
-    }
-    DeleteAndClear(digitFont);
-    DeleteAndClear(gameOverImage);
-    DeleteAndClear(solvedImage);
-}
-
-void AStatusTether::SetSoundVolume(float volume)
-{
-    for (BSound* sound : sounds)
-        if (sound)
-            sound->SetVolume(volume);
+    using A = CSceneAssets;
+    static const std::vector<A::Item> rows = {A::Wave(37).Into(sounds + SoundNewBest),
+                                              A::Wave(75).Into(sounds + SoundSolved),
+                                              A::PanelFont(42).Into(&digitFont), A::Texture(62), A::Texture(96)};
+    return rows;
 }
 
 void AStatusTether::PlayPanelSound(int which)
@@ -137,12 +98,6 @@ void AStatusTether::MarkWon(int player)
     UpdateBestScore();
     ShowLevel(game ? game->GetCurrentGameNumber() : 0);
     CStatus::MarkWon(player);
-}
-
-void AStatusTether::ShowGameOver()
-{
-    if (pasGameOver)
-        pasGameOver->Show();
 }
 
 void AStatusTether::Tick(int dt)

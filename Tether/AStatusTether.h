@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
+
+#include <vector>
 
 class BSound;
 class CActorSprite;
-class CFileMM;
 class CFont;
 class CSprite;
 
@@ -20,12 +22,20 @@ public:
         SoundCount = 2,
         LevelPoints = 1000
     };
+    // The rows of the panel's asset table.
+    enum AssetRow
+    {
+        RowNewBestSound,
+        RowSolvedSound,
+        RowDigits,
+        RowGameOver,
+        RowSolved
+    };
 
     explicit AStatusTether(CGame* game);
     ~AStatusTether() override;
 
     void MarkWon(int player) override;
-    void ShowGameOver() override;
     void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
 
@@ -39,22 +49,20 @@ public:
     int GetShownLevel() const;
     CActorSprite* GetSolvedMark() const { return pasSolved; }
 
-    static int LoadStatusAssets(CFileMM* file);
-    static void FreeStatusAssets();
-    static void SetSoundVolume(float volume);
+    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     int bFlag1;
     int bFlag2;
     int bBeatBest;
     int bNewBest;
-    CActorSprite* pasGameOver;
     CActorSprite* pasSolved;
     CScore* pRound;
 
+    // Shared by all panels, read by the game; the sounds and the digits
+    // are kept in the pointers below as well.
+    static CSceneAssets assets;
     static BSound* sounds[SoundCount];
     static CFont* digitFont;
-    static CSprite* gameOverImage;
-    static CSprite* solvedImage;
 
 private:
     void ClearFlags();

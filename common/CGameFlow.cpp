@@ -153,7 +153,8 @@ void CGameFlow::SetSoundVolume(float volume)
     if (volume < 0.0f)
         volume = 0.0f;
     for (const AssetTable& table : AssetTables())
-        table.assets->SetVolume(volume);
+        if (!table.volumeWithPanel || status)
+            table.assets->SetVolume(volume);
 }
 
 void CGameFlow::PlayClickSound()

@@ -67,6 +67,8 @@ public:
         const std::vector<CSceneAssets::Item>* rows;
         // Its reading ends at the first sound that fails.
         int stopAtBadSound;
+        // Its sounds take the volume only while the scene has its panel.
+        int volumeWithPanel = 0;
     };
 
     // The menu commands with their side buttons.

@@ -22,6 +22,7 @@ int CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items, int stopAt
         return NoFile;
     int result = LoadedAll;
     int entry = -1;
+    int soundFailed = 0;
     for (const Item& item : items)
     {
         if (item.entry != entry)
@@ -29,11 +30,14 @@ int CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items, int stopAt
             file->SeekEntry(item.entry);
             entry = item.entry;
         }
-        rows.push_back({static_cast<int>(slots.size()), item.count, item.role});
+        rows.push_back({static_cast<int>(slots.size()), item.count, item.role, item.into, item.intoKind});
         for (int i = 0; i < item.count; ++i)
         {
-            slots.push_back({item.kind, nullptr, nullptr, nullptr});
+            slots.push_back({item.kind, nullptr, nullptr, nullptr, item.keepsVolume});
             Slot& slot = slots.back();
+            if (item.afterGoodSound && soundFailed)
+                continue;
+            soundFailed = 0;
             switch (item.kind)
             {
             case KindSurface:
@@ -53,11 +57,13 @@ int CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items, int stopAt
                     result = BadSound;
                     if (stopAtBadSound)
                         return result;
+                    soundFailed = 1;
                 }
                 break;
             default:
                 break;
             }
+            Keep(rows.back(), i, &slot);
             if (item.required && !slot.picture && !slot.frames && !slot.sound && result == LoadedAll)
                 result = MissingItem;
         }
@@ -65,9 +71,35 @@ int CSceneAssets::Load(CFileMM* file, const std::vector<Item>& items, int stopAt
     return result;
 }
 
+void CSceneAssets::Keep(const Row& row, int i, const Slot* slot)
+{
+    switch (row.intoKind)
+    {
+    case IntoSounds:
+        static_cast<BSound**>(row.into)[i] = slot ? slot->sound : nullptr;
+        break;
+    case IntoPictures:
+        static_cast<CSprite**>(row.into)[i] = slot ? slot->picture : nullptr;
+        break;
+    case IntoFrames:
+        static_cast<CSpriteArray**>(row.into)[i] = slot && slot->kind == KindArray ? slot->frames : nullptr;
+        break;
+    case IntoFonts:
+        static_cast<CFont**>(row.into)[i] =
+            slot && (slot->kind == KindDigitFont || slot->kind == KindPanelFont) ? static_cast<CFont*>(slot->frames)
+                                                                                 : nullptr;
+        break;
+    default:
+        break;
+    }
+}
+
 void CSceneAssets::Free()
 {
     StopSounds();
+    for (const Row& row : rows)
+        for (int i = 0; i < row.count; ++i)
+            Keep(row, i, nullptr);
     for (Slot& slot : slots)
     {
         delete slot.picture;
@@ -81,7 +113,7 @@ void CSceneAssets::Free()
 void CSceneAssets::SetVolume(float volume)
 {
     for (Slot& slot : slots)
-        if (slot.sound)
+        if (slot.sound && !slot.keepsVolume)
             slot.sound->SetVolume(volume);
 }
 

@@ -31,6 +31,15 @@ public:
         MissingItem = 18,
         BadSound = 68
     };
+    // What an item's pointers are kept as outside the table.
+    enum IntoKind
+    {
+        IntoNothing,
+        IntoSounds,
+        IntoPictures,
+        IntoFrames,
+        IntoFonts
+    };
     struct Item
     {
         int entry;
@@ -41,10 +50,41 @@ public:
         int required = 0;
         // A name the bases look the row up by (0: none).
         int role = 0;
+        // Its sounds keep their volume when the table's is set.
+        int keepsVolume = 0;
+        // Read only when the sound read just before it did not fail (a run
+        // of `a || b` loads); a skipped item counts as failed for the next.
+        int afterGoodSound = 0;
+        // Where the row's items are also kept, one pointer each (a class's
+        // own pointers that other code reads or replaces): set as they are
+        // read, cleared when the table is freed.
+        void* into = nullptr;
+        int intoKind = IntoNothing;
 
-        constexpr Item Times(int n) const { return {entry, kind, n, required, role}; }
-        constexpr Item Required() const { return {entry, kind, count, 1, role}; }
-        constexpr Item As(int name) const { return {entry, kind, count, required, name}; }
+        constexpr Item Times(int n) const { return With(&Item::count, n); }
+        constexpr Item Required() const { return With(&Item::required, 1); }
+        constexpr Item As(int name) const { return With(&Item::role, name); }
+        constexpr Item KeepsVolume() const { return With(&Item::keepsVolume, 1); }
+        constexpr Item AfterGoodSound() const { return With(&Item::afterGoodSound, 1); }
+        constexpr Item Into(BSound** to) const { return Kept(to, IntoSounds); }
+        constexpr Item Into(CSprite** to) const { return Kept(to, IntoPictures); }
+        constexpr Item Into(CSpriteArray** to) const { return Kept(to, IntoFrames); }
+        constexpr Item Into(CFont** to) const { return Kept(to, IntoFonts); }
+
+    private:
+        constexpr Item With(int Item::*field, int value) const
+        {
+            Item item = *this;
+            item.*field = value;
+            return item;
+        }
+        constexpr Item Kept(void* to, int what) const
+        {
+            Item item = *this;
+            item.into = to;
+            item.intoKind = what;
+            return item;
+        }
     };
     // Table rows by kind.
     static constexpr Item Surface(int entry) { return {entry, KindSurface}; }
@@ -91,14 +131,19 @@ private:
         CSprite* picture;
         CSpriteArray* frames;
         BSound* sound;
+        int keepsVolume;
     };
     struct Row
     {
         int first;
         int count;
         int role;
+        void* into;
+        int intoKind;
     };
     const Slot* At(int row, int i) const;
+    // Copies item i of the row to where the row keeps it (null: clears it).
+    void Keep(const Row& row, int i, const Slot* slot);
 
     std::vector<Slot> slots;
     std::vector<Row> rows;

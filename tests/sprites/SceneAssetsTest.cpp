@@ -134,3 +134,63 @@ TEST_F(SceneAssetsTest, ABadSoundGives68AndReadingGoesOnOrStops)
         EXPECT_EQ(assets.Sound(2) != nullptr, c.lastSound);
     }
 }
+
+// A class that keeps its own pointers to a row's items (its dice's sounds,
+// say) finds them set as they are read and cleared when the table is freed.
+TEST_F(SceneAssetsTest, RowsKeptInOutsidePointersFollowTheTable)
+{
+    AssetFile file = MixedFile();
+    CSprite* picture = nullptr;
+    BSound* sound = nullptr;
+    CSpriteArray* frames = nullptr;
+    BSound* pair[2] = {};
+    auto mm = file.OpenAt(0);
+    ASSERT_EQ(assets.Load(mm.get(), {A::Texture(0).Into(&picture), A::Wave(0).Into(&sound), A::Texture(0),
+                                     A::Array(0).Into(&frames), A::Wave(2).Times(2).Into(pair)}),
+              0);
+    EXPECT_EQ(picture, assets.Picture(0));
+    EXPECT_EQ(Width(picture), 2);
+    EXPECT_EQ(sound, assets.Sound(1));
+    EXPECT_NE(sound, nullptr);
+    EXPECT_EQ(frames, assets.Frames(3));
+    EXPECT_EQ(pair[0], assets.Sound(4, 0));
+    EXPECT_EQ(pair[1], assets.Sound(4, 1));
+    EXPECT_NE(pair[1], nullptr);
+
+    assets.Free();
+    for (const void* kept : {static_cast<const void*>(picture), static_cast<const void*>(sound),
+                             static_cast<const void*>(frames), static_cast<const void*>(pair[0]),
+                             static_cast<const void*>(pair[1])})
+        EXPECT_EQ(kept, nullptr);
+}
+
+// A sound marked so keeps its volume; an item marked so is not read after a
+// sound that failed (a run of `a || b` loads), and reading goes on after it.
+TEST_F(SceneAssetsTest, ASoundCanKeepItsVolumeAndABadSoundCanEndItsRow)
+{
+    AssetFile volumes = MixedFile();
+    auto mm = volumes.OpenAt(0);
+    ASSERT_EQ(assets.Load(mm.get(), {A::Wave(2), A::Wave(2).KeepsVolume()}), 0);
+    ASSERT_NE(assets.Sound(0), nullptr);
+    ASSERT_NE(assets.Sound(1), nullptr);
+    const int before = assets.Sound(1)->GetVolume();
+    assets.SetVolume(0.5f);
+    EXPECT_NE(assets.Sound(0)->GetVolume(), before);
+    EXPECT_EQ(assets.Sound(1)->GetVolume(), before);
+
+    AssetFile file({[](CFileIFF& f) {
+                        WriteChunk(f, ChunkIdWave, "not a RIFF WAVE at all");
+                        WriteChunk(f, ChunkIdWave, Wave16(100));
+                    },
+                    [](CFileIFF& f) { WriteChunk(f, ChunkIdRgba, SolidTga(4, 4, 0x00FF00FF)); }});
+    for (const bool skips : {false, true})
+    {
+        SCOPED_TRACE(skips);
+        auto bad = file.OpenAt(0);
+        const A::Item second = skips ? A::Wave(0).AfterGoodSound() : A::Wave(0);
+        EXPECT_EQ(assets.Load(bad.get(), {A::Wave(0), second, A::Texture(1)}), 68);
+        EXPECT_EQ(assets.Sound(0), nullptr);
+        EXPECT_EQ(assets.Sound(1) != nullptr, !skips);
+        EXPECT_EQ(Width(assets.Picture(2)), 4);
+    }
+}
