@@ -1,5 +1,9 @@
 #include "MGraphics.h"
 
+#include "CDrawRecord.h"
+#include "CFrameSkip.h"
+#include "MDrawCommand.h"
+#include "MDrawReplayer.h"
 #include "MResult.h"
 #include "ReleaseInterface.h"
 #include "Trace.h"
@@ -168,6 +172,9 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
         return MResultNoSprite;
     }
     SetProjection();
+    // Recorded frames replay on this device; nothing is on its window yet.
+    CDrawRecord::SetReplayer(MDrawReplayer::Get());
+    CFrameSkip::Reset();
     return 0;
 }
 
@@ -217,6 +224,11 @@ HRESULT MGraphics::SetTransform(D3DTRANSFORMSTATETYPE type, const MMatrix& matri
         for (int c = 0; c < 4; ++c)
             value.m[r][c] = matrix.m[r][c];
     return device->SetTransform(type, &value);
+}
+
+int MGraphics::IsDeviceLost()
+{
+    return device && device->TestCooperativeLevel() != D3D_OK ? 1 : 0;
 }
 
 int MGraphics::BeginFrame()
@@ -336,6 +348,15 @@ HRESULT MGraphics::FillRect(const MBevelRect& bevel)
         return E_INVALIDARG;
     if (!device)
         return D3DERR_INVALIDCALL;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        MDrawFill c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpFill;
+        c.bevel = bevel;
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c);
+        return 0;
+    }
     if (!bevel.noFill)
         ClearRect(device, r.left, r.top, r.right, r.bottom, bevel.fillColour);
     const int width = bevel.borderWidth;

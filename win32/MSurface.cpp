@@ -1,11 +1,15 @@
 #include "MSurface.h"
 
+#include "CDrawRecord.h"
+#include "MDrawCommand.h"
 #include "MGraphics.h"
 #include "MImage.h"
 #include "MResult.h"
 #include "ReleaseInterface.h"
 
 #include <d3dx9.h>
+
+#include <cstring>
 
 namespace
 {
@@ -74,6 +78,7 @@ int MSurface::CreateSurface(int w, int h)
     if (FAILED(device->CreateOffscreenPlainSurface(w, h, format, D3DPOOL_SYSTEMMEM, &made, nullptr)) || !made)
         return MResultNoSurface;
     surface = made;
+    contents = CDrawRecord::NewContentStamp();
     return 0;
 }
 
@@ -163,6 +168,21 @@ int MSurface::CopyToBackBuffer(const POINT* destination, const RECT* source)
 {
     if (!surface)
         return 0;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        MDrawSurface c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpSurface;
+        c.surface = this;
+        c.contents = contents;
+        if (destination)
+            c.destination = *destination;
+        c.hasSource = source != nullptr;
+        if (source)
+            c.source = *source;
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c);
+        return 0;
+    }
     IDirect3DDevice9* device = MGraphics::Get()->GetDevice();
     IDirect3DSurface9* backBuffer = nullptr;
     if (!device || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || !backBuffer)

@@ -41,4 +41,5 @@ private:
 
     IDirect3DSurface9* surface;
     D3DFORMAT format;
+    unsigned contents = 0;
 };
