@@ -63,6 +63,14 @@ void CDrawRecord::Add(int kind, const void* head, int headSize, const void* tail
         std::memcpy(&bytes[at + sizeof entry + headSize], tail, tailSize);
 }
 
+unsigned CDrawRecord::Digest() const
+{
+    unsigned h = 2166136261u;
+    for (unsigned char b : bytes)
+        h = (h ^ b) * 16777619u;
+    return h;
+}
+
 void CDrawRecord::Replay(CFrameDevice* device) const
 {
     if (replayer)

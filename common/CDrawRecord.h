@@ -43,6 +43,8 @@ public:
     void Add(int kind, const void* head, int headSize, const void* tail, int tailSize);
     bool SameAs(const CDrawRecord& other) const { return bytes == other.bytes; }
     bool IsEmpty() const { return bytes.empty(); }
+    // A short digest of the commands (FNV-1a), for logs that follow what was drawn.
+    unsigned Digest() const;
     // Sprite batches through the frame device, device entries through the
     // replayer; a batch that cannot begin is left out whole.
     void Replay(CFrameDevice* device) const;

@@ -35,6 +35,8 @@ public:
     static void Skipped() { ++skippedFrames; }
 
     static unsigned long DrawnFrames() { return drawnFrames; }
+    // The record of the last presented frame.
+    static const CDrawRecord& LastPresented() { return last; }
     static unsigned long SkippedFrames() { return skippedFrames; }
     // Forgets the last presented frame (a new device, a test's start).
     static void Reset();

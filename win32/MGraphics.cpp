@@ -5,6 +5,7 @@
 #include "MDrawCommand.h"
 #include "MDrawReplayer.h"
 #include "MResult.h"
+#include "MSurface.h"
 #include "ReleaseInterface.h"
 #include "Trace.h"
 
@@ -244,6 +245,7 @@ int MGraphics::BeginFrame()
             sprite->OnLostDevice();
         if (fontsInvalidate)
             fontsInvalidate();
+        MSurface::ReleaseDeviceCopies();
         if (FAILED(device->Reset(&presentParameters)))
             return MResultDeviceLost;
         SetupRenderStates();

@@ -9,10 +9,19 @@
 
 #include <d3dx9.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
+// Every surface, for the device's reset.
+std::vector<MSurface*>& LiveSurfaces()
+{
+    static std::vector<MSurface*> live;
+    return live;
+}
+
 uint32_t Scale(uint32_t channel, uint32_t top) { return channel * top / 255; }
 
 // Cuts the source span [first, last) and its destination start along one
@@ -39,6 +48,7 @@ void ClipSpan(LONG& first, LONG& last, LONG& to, LONG sourceSize, LONG targetSiz
 MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
     : MCanvas(file), surface(nullptr), format(surfaceFormat)
 {
+    LiveSurfaces().push_back(this);
     if (format == 0)
         format = MGraphics::Get() ? MGraphics::Get()->GetBackBufferFormat() : D3DFMT_UNKNOWN;
     if (result == 0)
@@ -48,11 +58,41 @@ MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
 MSurface::~MSurface()
 {
     ReleaseSurface();
+    std::vector<MSurface*>& live = LiveSurfaces();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void MSurface::ReleaseSurface()
 {
+    ReleaseInterface(onDevice);
     ReleaseInterface(surface);
+}
+
+void MSurface::ReleaseDeviceCopies()
+{
+    for (MSurface* s : LiveSurfaces())
+        ReleaseInterface(s->onDevice);
+}
+
+IDirect3DSurface9* MSurface::DeviceCopy(IDirect3DDevice9* device)
+{
+    if (onDevice)
+        return onDevice;
+    D3DSURFACE_DESC desc;
+    if (FAILED(surface->GetDesc(&desc)))
+        return nullptr;
+    IDirect3DSurface9* made = nullptr;
+    if (FAILED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_DEFAULT, &made,
+                                                   nullptr)) ||
+        !made)
+        return nullptr;
+    if (FAILED(device->UpdateSurface(surface, nullptr, made, nullptr)))
+    {
+        made->Release();
+        return nullptr;
+    }
+    onDevice = made;
+    return onDevice;
 }
 
 uint32_t MSurface::PackPixel(uint32_t rgba, int bitsPerPixel, D3DFORMAT pixelFormat)
@@ -198,9 +238,16 @@ int MSurface::CopyToBackBuffer(const POINT* destination, const RECT* source)
     ClipSpan(from.top, from.bottom, to.y, GetHeight(), target.Height);
 
     int copied = 0;
-    if (from.right > from.left && from.bottom > from.top &&
-        FAILED(device->UpdateSurface(surface, &from, backBuffer, &to)))
-        copied = MResultBackBufferCopy;
+    if (from.right > from.left && from.bottom > from.top)
+    {
+        IDirect3DSurface9* copy = DeviceCopy(device);
+        const RECT into = {to.x, to.y, to.x + (from.right - from.left), to.y + (from.bottom - from.top)};
+        // Without a copy on the device, or where it cannot be blitted, the
+        // pixels go up as before.
+        if ((!copy || FAILED(device->StretchRect(copy, &from, backBuffer, &into, D3DTEXF_NONE))) &&
+            FAILED(device->UpdateSurface(surface, &from, backBuffer, &to)))
+            copied = MResultBackBufferCopy;
+    }
     backBuffer->Release();
     return copied;
 }
