@@ -184,7 +184,7 @@ def read_frames(path):
                 elif len(parts) in (4, 5, 6):
                     try:
                         frames.append((int(parts[0]) / 1e6, re.sub(r'^\d+', '', parts[1]), float(parts[2]),
-                                       float(parts[3]), int(parts[4]) if len(parts) == 5 else 1))
+                                       float(parts[3]), int(parts[4]) if len(parts) >= 5 else 1))
                     except ValueError:
                         pass
     except OSError:
