@@ -23,6 +23,7 @@ public:
     int EndFrame() override { return OnGraphics(&MGraphics::EndFrame, MResultEnd); }
     int GetBackBufferWidth() override { return OnGraphics(&MGraphics::GetBackBufferWidth, 0); }
     int GetBackBufferHeight() override { return OnGraphics(&MGraphics::GetBackBufferHeight, 0); }
+    int IsLost() override { return OnGraphics(&MGraphics::IsDeviceLost, 0); }
 };
 
 GraphicsDevice defaultDevice;

@@ -15,6 +15,9 @@ public:
     virtual int EndFrame() = 0;
     virtual int GetBackBufferWidth() = 0;
     virtual int GetBackBufferHeight() = 0;
+    // Nonzero when the device is lost or waits for its reset, which only
+    // a frame's BeginFrame carries out.
+    virtual int IsLost() { return 0; }
 
     // The device in use.
     static CFrameDevice* Get();

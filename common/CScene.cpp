@@ -5,8 +5,10 @@
 #include "CActorFade.h"
 #include "CCollisionMgr.h"
 #include "CDirtyRectList.h"
+#include "CDrawRecord.h"
 #include "CFix3.h"
 #include "CFrameDevice.h"
+#include "CFrameSkip.h"
 #include "CScreen.h"
 #include "CSprite.h"
 #include "MFontManager.h"
@@ -103,6 +105,7 @@ void CScene::InitScene(int onTop)
 
     actorFirst = actorLast = nullptr;
     SetCapture(nullptr);
+    CFrameSkip::ForceRedraw();
     AppTimer(TimerReset);
     AppTimer(TimerStart);
 }
@@ -121,6 +124,7 @@ CScene::~CScene()
         topScene = below;
     if (below)
         below->Invalidate(nullptr);
+    CFrameSkip::ForceRedraw();
 
     // Routing must not name a scene that is gone.
     if (mouseDownScene == this)
@@ -326,12 +330,31 @@ int CScene::Draw()
     return result;
 }
 
+namespace
+{
+// What an actor's drawing depends on beyond the device calls it makes.
+struct ActorNote
+{
+    const CActor* actor;
+    CRect clip;
+};
+} // namespace
+
 int CScene::DrawRect(const CRect* r)
 {
+    // While a frame is recorded the batch brackets go into the record too.
+    CDrawRecord* record = CDrawRecord::Recording();
     CFrameDevice* device = CFrameDevice::Get();
-    const int begun = device->BeginSprites();
-    if (begun)
-        return begun;
+    if (record)
+    {
+        record->Add(CDrawRecord::KindBeginSprites, nullptr, 0);
+    }
+    else
+    {
+        const int begun = device->BeginSprites();
+        if (begun)
+            return begun;
+    }
 
     for (CActor* a = actorLast; a; a = a->prev)
     {
@@ -341,6 +364,11 @@ int CScene::DrawRect(const CRect* r)
         if (!Overlaps(*r, a->bounds))
             continue;
         const CRect clip = CRect::Intersect(*r, a->bounds);
+        if (record)
+        {
+            const ActorNote note = {a, clip};
+            record->Add(CDrawRecord::KindNote, &note, sizeof note);
+        }
         a->Draw(&clip);
         a->drawn = 1;
         ++collision->drawnCount;
@@ -353,6 +381,11 @@ int CScene::DrawRect(const CRect* r)
         fade->Draw(&clip);
     }
 
+    if (record)
+    {
+        record->Add(CDrawRecord::KindEndSprites, nullptr, 0);
+        return 0;
+    }
     return device->EndSprites();
 }
 
@@ -728,20 +761,68 @@ void TickAllActors()
         s->TickActors();
 }
 
+namespace
+{
+struct SceneNote
+{
+    const CScene* scene;
+    CRect view;
+};
+} // namespace
+
 int DrawAllScenes()
 {
     if (!CScene::bottomScene)
         return 0;
     CFrameDevice* device = CFrameDevice::Get();
-    const int begun = device->BeginFrame();
-    if (begun)
-        return begun;
+    // The scenes draw into a record first; the device sees the frame only
+    // when it differs from the one the window shows. A frame that draws
+    // whatever its record says begins on the device first, so that a device
+    // that cannot draw leaves the scenes undrawn.
+    const bool drawsAnyway = FrameMustDraw({CFrameSkip::HasPresented(), CFrameSkip::IsForced(), 1, 0, 0});
+    if (drawsAnyway)
+    {
+        const int begun = device->BeginFrame();
+        if (begun)
+        {
+            CFrameSkip::Presented(0);
+            return begun;
+        }
+    }
+    CDrawRecord& record = CFrameSkip::Current();
+    record.Start();
+    int partial = 0;
     // A scene directly below a full-screen one is hidden; a smaller dialog
     // leaves it showing.
     for (CScene* s = CScene::bottomScene; s; s = s->above)
         if (!s->above || !CoversBackBuffer(s->above))
+        {
+            const SceneNote note = {s, s->view};
+            record.Add(CDrawRecord::KindNote, &note, sizeof note);
+            partial |= s->redrawMode != CScene::RedrawAll;
             s->Draw();
-    const int ended = device->EndFrame();
+        }
+    record.Stop();
+
+    int ended = 0;
+    if (!FrameMustDraw(CFrameSkip::TakeFacts(partial, drawsAnyway ? 0 : device->IsLost())))
+    {
+        CFrameSkip::Skipped();
+    }
+    else
+    {
+        const int begun = drawsAnyway ? 0 : device->BeginFrame();
+        if (begun)
+        {
+            CFrameSkip::Presented(0);
+            return begun;
+        }
+        // The drawn marks and counts of the recording pass stand: the
+        // replay draws the same actors.
+        record.Replay(device);
+        ended = device->EndFrame();
+        CFrameSkip::Presented(ended == 0);
+    }
     for (CScene* s = CScene::bottomScene; s; s = s->above)
         s->RunCollisions();
     return ended;

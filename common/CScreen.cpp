@@ -5,6 +5,7 @@
 #include "CFileException.h"
 #include "CFileMM.h"
 #include "COptions.h"
+#include "CFrameSkip.h"
 #include "CScene.h"
 #include "MGraphics.h"
 #include "MMusicManager.h"
@@ -139,6 +140,7 @@ int CScreen::OnIdle()
 
 int CScreen::Redraw()
 {
+    CFrameSkip::ForceRedraw();
     if (scene && !endPending)
         return DrawAllScenes();
     return 0;
@@ -232,6 +234,8 @@ int CScreen::OnSize(int width, int height)
             ResumeMusic();
             top->Resume();
         }
+        // Restored from the task bar or resized: the window shows nothing yet.
+        CFrameSkip::ForceRedraw();
         minimised = 0;
     }
     return 0;
@@ -243,6 +247,8 @@ int CScreen::OnActivate(WPARAM state)
     CScene* top = CScene::GetTop();
     if (active && !minimised)
     {
+        // Whatever covered the window may have left its mark.
+        CFrameSkip::ForceRedraw();
         AppTimer(TimerStart);
         if (top)
         {
@@ -283,6 +289,7 @@ int CScreen::OnExitSizeMove()
 
 int CScreen::Invalidate()
 {
+    CFrameSkip::ForceRedraw();
     if (scene)
         InvalidateAllScenes();
     return 0;
@@ -299,6 +306,9 @@ int CScreen::RouteMouse(int type, int x, int y)
 int CScreen::OnMouseMove(int x, int y)
 {
     SetHardwareCursorPosition(x, y);
+    // A full-screen device's cursor may be drawn with the frame.
+    if (COptions::IsRunFullscreen())
+        CFrameSkip::ForceRedraw();
     return RouteMouse(CInputEvent::MouseMove, x, y);
 }
 

@@ -1,6 +1,11 @@
 #include "MGraphics.h"
 
+#include "CDrawRecord.h"
+#include "CFrameSkip.h"
+#include "MDrawCommand.h"
+#include "MDrawReplayer.h"
 #include "MResult.h"
+#include "MSurface.h"
 #include "ReleaseInterface.h"
 #include "Trace.h"
 
@@ -168,6 +173,9 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
         return MResultNoSprite;
     }
     SetProjection();
+    // Recorded frames replay on this device; nothing is on its window yet.
+    CDrawRecord::SetReplayer(MDrawReplayer::Get());
+    CFrameSkip::Reset();
     return 0;
 }
 
@@ -219,6 +227,11 @@ HRESULT MGraphics::SetTransform(D3DTRANSFORMSTATETYPE type, const MMatrix& matri
     return device->SetTransform(type, &value);
 }
 
+int MGraphics::IsDeviceLost()
+{
+    return device && device->TestCooperativeLevel() != D3D_OK ? 1 : 0;
+}
+
 int MGraphics::BeginFrame()
 {
     if (!device)
@@ -232,6 +245,7 @@ int MGraphics::BeginFrame()
             sprite->OnLostDevice();
         if (fontsInvalidate)
             fontsInvalidate();
+        MSurface::ReleaseDeviceCopies();
         if (FAILED(device->Reset(&presentParameters)))
             return MResultDeviceLost;
         SetupRenderStates();
@@ -336,6 +350,15 @@ HRESULT MGraphics::FillRect(const MBevelRect& bevel)
         return E_INVALIDARG;
     if (!device)
         return D3DERR_INVALIDCALL;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        MDrawFill c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpFill;
+        c.bevel = bevel;
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c);
+        return 0;
+    }
     if (!bevel.noFill)
         ClearRect(device, r.left, r.top, r.right, r.bottom, bevel.fillColour);
     const int width = bevel.borderWidth;

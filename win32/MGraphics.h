@@ -47,6 +47,8 @@ public:
     // 15 while the device is lost (the frame is skipped; a device that can
     // be reset is reset here), 20 when the scene cannot begin.
     int BeginFrame();
+    // 1 while the device is lost or waits for its reset.
+    int IsDeviceLost();
     int BeginSprites();
     int EndSprites();
     // 21 when the scene cannot end, 19 when Present fails.

@@ -1,5 +1,7 @@
 #include "MSurface.h"
 
+#include "CDrawRecord.h"
+#include "MDrawCommand.h"
 #include "MGraphics.h"
 #include "MImage.h"
 #include "MResult.h"
@@ -7,8 +9,19 @@
 
 #include <d3dx9.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace
 {
+// Every surface, for the device's reset.
+std::vector<MSurface*>& LiveSurfaces()
+{
+    static std::vector<MSurface*> live;
+    return live;
+}
+
 uint32_t Scale(uint32_t channel, uint32_t top) { return channel * top / 255; }
 
 // Cuts the source span [first, last) and its destination start along one
@@ -35,6 +48,7 @@ void ClipSpan(LONG& first, LONG& last, LONG& to, LONG sourceSize, LONG targetSiz
 MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
     : MCanvas(file), surface(nullptr), format(surfaceFormat)
 {
+    LiveSurfaces().push_back(this);
     if (format == 0)
         format = MGraphics::Get() ? MGraphics::Get()->GetBackBufferFormat() : D3DFMT_UNKNOWN;
     if (result == 0)
@@ -44,11 +58,41 @@ MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
 MSurface::~MSurface()
 {
     ReleaseSurface();
+    std::vector<MSurface*>& live = LiveSurfaces();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void MSurface::ReleaseSurface()
 {
+    ReleaseInterface(onDevice);
     ReleaseInterface(surface);
+}
+
+void MSurface::ReleaseDeviceCopies()
+{
+    for (MSurface* s : LiveSurfaces())
+        ReleaseInterface(s->onDevice);
+}
+
+IDirect3DSurface9* MSurface::DeviceCopy(IDirect3DDevice9* device)
+{
+    if (onDevice)
+        return onDevice;
+    D3DSURFACE_DESC desc;
+    if (FAILED(surface->GetDesc(&desc)))
+        return nullptr;
+    IDirect3DSurface9* made = nullptr;
+    if (FAILED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_DEFAULT, &made,
+                                                   nullptr)) ||
+        !made)
+        return nullptr;
+    if (FAILED(device->UpdateSurface(surface, nullptr, made, nullptr)))
+    {
+        made->Release();
+        return nullptr;
+    }
+    onDevice = made;
+    return onDevice;
 }
 
 uint32_t MSurface::PackPixel(uint32_t rgba, int bitsPerPixel, D3DFORMAT pixelFormat)
@@ -74,6 +118,7 @@ int MSurface::CreateSurface(int w, int h)
     if (FAILED(device->CreateOffscreenPlainSurface(w, h, format, D3DPOOL_SYSTEMMEM, &made, nullptr)) || !made)
         return MResultNoSurface;
     surface = made;
+    contents = CDrawRecord::NewContentStamp();
     return 0;
 }
 
@@ -163,6 +208,21 @@ int MSurface::CopyToBackBuffer(const POINT* destination, const RECT* source)
 {
     if (!surface)
         return 0;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        MDrawSurface c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpSurface;
+        c.surface = this;
+        c.contents = contents;
+        if (destination)
+            c.destination = *destination;
+        c.hasSource = source != nullptr;
+        if (source)
+            c.source = *source;
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c);
+        return 0;
+    }
     IDirect3DDevice9* device = MGraphics::Get()->GetDevice();
     IDirect3DSurface9* backBuffer = nullptr;
     if (!device || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || !backBuffer)
@@ -178,9 +238,16 @@ int MSurface::CopyToBackBuffer(const POINT* destination, const RECT* source)
     ClipSpan(from.top, from.bottom, to.y, GetHeight(), target.Height);
 
     int copied = 0;
-    if (from.right > from.left && from.bottom > from.top &&
-        FAILED(device->UpdateSurface(surface, &from, backBuffer, &to)))
-        copied = MResultBackBufferCopy;
+    if (from.right > from.left && from.bottom > from.top)
+    {
+        IDirect3DSurface9* copy = DeviceCopy(device);
+        const RECT into = {to.x, to.y, to.x + (from.right - from.left), to.y + (from.bottom - from.top)};
+        // Without a copy on the device, or where it cannot be blitted, the
+        // pixels go up as before.
+        if ((!copy || FAILED(device->StretchRect(copy, &from, backBuffer, &into, D3DTEXF_NONE))) &&
+            FAILED(device->UpdateSurface(surface, &from, backBuffer, &to)))
+            copied = MResultBackBufferCopy;
+    }
     backBuffer->Release();
     return copied;
 }

@@ -27,8 +27,14 @@ public:
 
     int CreateSurface(int width, int height);
     // Copies the source rectangle (null: all) to the destination in back
-    // buffer 0, cut to the back buffer; nothing to copy is no error.
+    // buffer 0, cut to the back buffer; nothing to copy is no error. The
+    // pixels go to the device once, into a copy there, and each frame copies
+    // from that copy: an upload of a whole background every frame costs a
+    // software renderer more than the rest of the frame.
     int CopyToBackBuffer(const POINT* destination, const RECT* source);
+    // The copies on the device, released before the device is reset (they
+    // are made again at the next copy).
+    static void ReleaseDeviceCopies();
 
     IDirect3DSurface9* GetSurface() const { return surface; }
     D3DFORMAT GetFormat() const { return format; }
@@ -38,7 +44,10 @@ public:
 
 private:
     void ReleaseSurface();
+    IDirect3DSurface9* DeviceCopy(IDirect3DDevice9* device);
 
     IDirect3DSurface9* surface;
+    IDirect3DSurface9* onDevice = nullptr;
     D3DFORMAT format;
+    unsigned contents = 0;
 };

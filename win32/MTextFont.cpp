@@ -1,5 +1,7 @@
 #include "MTextFont.h"
 
+#include "CDrawRecord.h"
+#include "MDrawCommand.h"
 #include "ReleaseInterface.h"
 
 #include <cstring>
@@ -363,6 +365,20 @@ HRESULT MTextFont::DrawString(float x, float y, float z, D3DCOLOR colour, const 
     // After a failed creation or between invalidate and restore the font draws nothing.
     if (!pDevice || !pTexture || !pVertexBuffer || !pStateBlockSaved || !pStateBlockDraw || !text)
         return E_FAIL;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        MDrawText c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpText;
+        c.font = this;
+        c.x = x;
+        c.y = y;
+        c.z = z;
+        c.colour = colour;
+        c.flags = flags;
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c, text, static_cast<int>(std::strlen(text)) + 1);
+        return S_OK;
+    }
 
     pStateBlockSaved->Capture();
     pStateBlockDraw->Apply();

@@ -1,6 +1,8 @@
 #include "MTexture.h"
 
+#include "CDrawRecord.h"
 #include "CRect.h"
+#include "MDrawCommand.h"
 #include "MGraphics.h"
 #include "MImage.h"
 #include "MResult.h"
@@ -51,12 +53,12 @@ IDirect3DDevice9* Device()
 }
 } // namespace
 
-MTexture::MTexture(int w, int h) : MCanvas(), texture(nullptr), serial(0), format(D3DFMT_UNKNOWN)
+MTexture::MTexture(int w, int h) : MCanvas(), texture(nullptr), serial(0), contents(0), format(D3DFMT_UNKNOWN)
 {
     result = CreateTexture(w, h, 1);
 }
 
-MTexture::MTexture(BFile* file) : MCanvas(file), texture(nullptr), serial(0), format(D3DFMT_UNKNOWN)
+MTexture::MTexture(BFile* file) : MCanvas(file), texture(nullptr), serial(0), contents(0), format(D3DFMT_UNKNOWN)
 {
     if (result == 0)
         result = BuildAndFreeImage(0, 0);
@@ -131,6 +133,7 @@ int MTexture::CreateTexture(int w, int h, int levels)
         if (SUCCEEDED(device->CreateTexture(w, h, levels, 0, tries[i], D3DPOOL_MANAGED, &made, nullptr)) && made)
         {
             texture = made;
+            Touch();
             format = tries[i];
             width = w;
             height = h;
@@ -189,6 +192,7 @@ int MTexture::Build(int, int)
         }
     }
     texture->UnlockRect(0);
+    Touch();
     UpdateSize();
     UpdateOrigin();
     return 0;
@@ -225,6 +229,7 @@ int MTexture::LoadFromFile(const wchar_t* path, int w, int h)
             made)
         {
             texture = made;
+            Touch();
             format = tries[i];
             width = info.Width;
             height = info.Height;
@@ -238,6 +243,28 @@ int MTexture::Draw(const CRect* destination, const CRect* source, float z, int f
 {
     MGraphics* graphics = MGraphics::Get();
     ID3DXSprite* sprite = graphics ? graphics->GetSprite() : nullptr;
+    if (CDrawRecord* record = CDrawRecord::Recording())
+    {
+        if (!sprite || !texture)
+            return MResultSpriteDraw;
+        MDrawSprite c;
+        std::memset(&c, 0, sizeof c);
+        c.op = MDrawOpSprite;
+        c.texture = this;
+        c.contents = contents;
+        c.hasDestination = destination != nullptr;
+        if (destination)
+            c.destination = *destination;
+        c.hasSource = source != nullptr;
+        if (source)
+            c.source = *source;
+        c.z = z;
+        c.flip = flip;
+        c.modulate = modulate;
+        sprite->GetTransform(&c.transform);
+        record->Add(CDrawRecord::KindDevice, &c, sizeof c);
+        return 0;
+    }
     D3DXVECTOR3 position(0.0f, 0.0f, z);
     if (destination)
     {
@@ -255,9 +282,22 @@ int MTexture::Draw(const CRect* destination, const CRect* source, float z, int f
     return 0;
 }
 
-HRESULT MTexture::Fill32(D3DCOLOR colour) { return FillLevel0(texture, colour); }
+void MTexture::Touch()
+{
+    contents = CDrawRecord::NewContentStamp();
+}
 
-HRESULT MTexture::Fill16(WORD colour) { return FillLevel0(texture, colour); }
+HRESULT MTexture::Fill32(D3DCOLOR colour)
+{
+    Touch();
+    return FillLevel0(texture, colour);
+}
+
+HRESULT MTexture::Fill16(WORD colour)
+{
+    Touch();
+    return FillLevel0(texture, colour);
+}
 
 void* MTexture::Lock(const RECT* area, int* pitch, int level)
 {
@@ -280,6 +320,7 @@ void* MTexture::Lock(const RECT* area, int* pitch, int level)
 
 void MTexture::UnLock(int level)
 {
+    Touch();
     const HRESULT hr = texture ? texture->UnlockRect(level) : E_FAIL;
     if (FAILED(hr))
         TraceFailure("MTexture::UnLock failed %s.\n", hr);

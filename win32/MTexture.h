@@ -40,6 +40,8 @@ public:
     IDirect3DTexture9* GetTexture() const { return texture; }
     D3DFORMAT GetFormat() const { return format; }
     int GetSerial() const { return serial; }
+    // Changes whenever the texels may have changed.
+    unsigned GetContentStamp() const { return contents; }
 
     static int NextPowerOfTwo(int n);
     // One pixel 0xRRGGBBAA as the texture stores it at that depth and format.
@@ -47,9 +49,11 @@ public:
 
 private:
     void ReleaseTexture();
+    void Touch();
 
     IDirect3DTexture9* texture;
     int serial;
+    unsigned contents;
     D3DFORMAT format;
     static int serialCounter;
 };

@@ -1,5 +1,7 @@
 #include "MWindow.h"
 
+#include "CFrameSkip.h"
+
 #include "MApplication.h"
 #include "MGraphics.h"
 
@@ -241,6 +243,14 @@ int MWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     const int y = static_cast<short>(HIWORD(lParam));
     switch (message)
     {
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_DISPLAYCHANGE:
+    case WM_WINDOWPOSCHANGED:
+        // The window's contents may be spoiled or moved to another display:
+        // the next frame is drawn. The default procedure still handles it.
+        CFrameSkip::ForceRedraw();
+        return 0;
     case WM_MOVE:
         OnMove(x, y);
         return 1;

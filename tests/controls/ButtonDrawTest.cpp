@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         DeviceTest::SetUp();
-        MFontManager* fonts = MFontManager::Create(device.Device());
-        ASSERT_NE(fonts, nullptr);
-        ASSERT_EQ(fonts->AddFont("Arial", 16, 0), 0);
+        AddTextFont();
         scene = NewScene();
     }
     CActorButton* Caption(const char* text, int kind, int boxed, unsigned int colour = 0xFFFFFFFF)

@@ -28,6 +28,14 @@ protected:
         AppTimerUseSystemClock();
     }
 
+    // Texture font 0: Arial 16.
+    void AddTextFont()
+    {
+        MFontManager* fonts = MFontManager::Create(device.Device());
+        ASSERT_NE(fonts, nullptr);
+        ASSERT_EQ(fonts->AddFont("Arial", 16, 0), 0);
+    }
+
     LogScene* NewScene()
     {
         LogScene* scene = new LogScene(&screen, &log);

@@ -29,7 +29,8 @@ e2e_template() {
   mkdir -p "$E2E_BUILD/e2e"
   (
     flock 9
-    if [ ! -f "$template/system.reg" ]; then
+    # Booted again by winenv when it lacks the runner's settings.
+    if [ ! -f "$template/system.reg" ] || ! grep -q '^"csmt"=dword:00000000' "$template/user.reg"; then
       log "booting the template Wine prefix"
       env -u DISPLAY -u KESTROVA_WINENV -u WINEPREFIX KESTROVA_WINEPREFIX="$template" \
         KESTROVA_BUILD_DIR="$E2E_BUILD" timeout 200 "$E2E_ROOT/tools/winenv" true </dev/null >/dev/null 2>&1
@@ -79,9 +80,6 @@ e2e_begin() {
     exit $rc
   fi
   E2E_TMP=$KESTROVA_E2E_TMP
-  # The program draws frames back to back; keep its software renderer to a
-  # couple of threads so parallel tests leave the machine to the others.
-  export LP_NUM_THREADS=2
   GAME_DIR=$E2E_TMP/game
   SHOTS=$E2E_BUILD/e2e/shots/$(basename "$0" .sh)
   rm -rf "$SHOTS"

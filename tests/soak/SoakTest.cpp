@@ -17,6 +17,7 @@
 #include "support/program/ProgramFixture.h"
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>
@@ -331,6 +332,18 @@ protected:
     std::set<int> kindsSeen;
 };
 
+// The process's resident memory in MB at the end of a phase: a program that
+// leaks grows from one phase to the next.
+void PrintResident(const char* phase)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        std::printf("soak: resident memory after %s: %.0f MB (peak %.0f MB)\n", phase,
+                    counters.WorkingSetSize / 1048576.0, counters.PeakWorkingSetSize / 1048576.0);
+    std::fflush(stdout);
+}
+
 TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
 {
     seed = SoakSeed();
@@ -355,6 +368,7 @@ TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
     SoakFor(share, 0);
     ASSERT_FALSE(HasFatalFailure());
     CheckStatistics(counts);
+    PrintResident("the menu");
     for (int game : games)
     {
         const int variants = game == GameTitleSnarl ? 2 : 1;
@@ -369,6 +383,9 @@ TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
             SoakFor(share, game);
             ASSERT_FALSE(HasFatalFailure());
             CheckStatistics(counts);
+            const std::string phase = "game " + std::to_string(game) +
+                                      (game == GameTitleSnarl ? (variant ? " chain" : " ring") : "");
+            PrintResident(phase.c_str());
         }
     }
     std::string kinds;

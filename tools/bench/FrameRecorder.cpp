@@ -2,9 +2,12 @@
 // records every frame of the message loop into "kestrova-frames.log" in the
 // current folder, one line per frame:
 //   <wall clock, microseconds since 1970> <top scene's class> <update and
-//   draw submission, microseconds> <Present, microseconds>
+//   draw submission, microseconds> <Present, microseconds> <1 if the frame
+//   was drawn and presented, 0 if it only ticked> <digest of what the last
+//   presented frame drew>
 // after a first line per game of the game table: "game <n> <title> <playable>".
 #include "frontend/AGameTable.h"
+#include "CFrameSkip.h"
 #include "CScene.h"
 #include "MApplication.h"
 #include "MGraphics.h"
@@ -55,6 +58,7 @@ private:
     double countsPerMicrosecond = 1;
     FILE* log = nullptr;
     int unflushed = 0;
+    unsigned long drawn = 0;
 };
 
 FrameRecorder recorder;
@@ -75,8 +79,11 @@ void FrameRecorder::OnFrame(unsigned long long start, unsigned long long end)
     const unsigned long long frame = end - start;
     const double cost = static_cast<double>(frame > present ? frame - present : 0) / recorder.countsPerMicrosecond;
     const CScene* top = CScene::GetTop();
-    std::fprintf(recorder.log, "%llu %s %.1f %.1f\n", unixMicroseconds, top ? typeid(*top).name() : "-", cost,
-                 static_cast<double>(present) / recorder.countsPerMicrosecond);
+    const unsigned long drawn = CFrameSkip::DrawnFrames();
+    std::fprintf(recorder.log, "%llu %s %.1f %.1f %d %08x\n", unixMicroseconds, top ? typeid(*top).name() : "-",
+                 cost, static_cast<double>(present) / recorder.countsPerMicrosecond, drawn != recorder.drawn ? 1 : 0,
+                 CFrameSkip::LastPresented().Digest());
+    recorder.drawn = drawn;
     // Flushed often enough that a killed program leaves nearly all of it.
     if (++recorder.unflushed >= 30)
     {

@@ -172,7 +172,8 @@ class Start:
 # ---- the frame recorder's log -----------------------------------------------
 
 def read_frames(path):
-    """Game table rows and frames (wall seconds, scene class, cost us, present us)."""
+    """Game table rows and frames (wall seconds, scene class, cost us, present
+    us, drawn: 1 when the frame was presented, 0 when it only ticked)."""
     games, frames = [], []
     try:
         with open(path) as f:
@@ -180,10 +181,10 @@ def read_frames(path):
                 parts = line.split()
                 if parts[:1] == ['game'] and len(parts) == 4:
                     games.append((int(parts[1]), parts[2], parts[3] == '1'))
-                elif len(parts) == 4:
+                elif len(parts) in (4, 5, 6):
                     try:
                         frames.append((int(parts[0]) / 1e6, re.sub(r'^\d+', '', parts[1]), float(parts[2]),
-                                       float(parts[3])))
+                                       float(parts[3]), int(parts[4]) if len(parts) >= 5 else 1))
                     except ValueError:
                         pass
     except OSError:
@@ -306,9 +307,13 @@ class Bench:
         self.add(label + ' share', alone)
         if inside:
             self.add(label + ' fps', len(inside) / (end - begin))
+            drawn = [f for f in inside if f[4]]
+            self.add(label + ' drawn fps', len(drawn) / (end - begin))
             costs = [f[2] for f in inside]
             self.add(label + ' cost median', statistics.median(costs))
             self.add(label + ' cost p99', percentile(costs, 99))
+            if drawn:
+                self.add(label + ' drawn cost p99', percentile([f[2] for f in drawn], 99))
             names = sorted(set(f[1] for f in inside))
             self.scene_names[label] = '/'.join(names)
         return games
@@ -334,12 +339,53 @@ class Bench:
                     time.sleep(2.0)
             else:
                 number, title, _ = game
+                name = 'game %d %s' % (number, title)
                 start.sleep_until('drawn', INTRO_SECONDS + 0.5)
                 key(GAME_KEYS[number - 1])
-                time.sleep(3.0)
-                self.scene_window(start, 'game %d %s' % (number, title), 8.0, pids)
+                # The table fades in and its dice come into place.
+                time.sleep(0.3)
+                self.scene_window(start, name + ' starting', 1.5, pids)
+                time.sleep(4.0)
+                self.scene_window(start, name + ' waiting', 4.0, pids)
+                key('F1')
+                time.sleep(2.0)
+                self.scene_window(start, name + ' help', 3.0, pids)
+                key('Escape')
+                time.sleep(1.0)
         finally:
             start.end()
+
+    # -- the runner's settings: Wine's defaults against the project's
+    def set_csmt(self, value):
+        args = ['reg', 'add', r'HKCU\Software\Wine\Direct3D', '/v', 'csmt', '/t', 'REG_DWORD', '/d', str(value), '/f']
+        if value is None:
+            args = ['reg', 'delete', r'HKCU\Software\Wine\Direct3D', '/v', 'csmt', '/f']
+        wine(args, cwd=self.game)
+
+    def runner_runs(self):
+        threads = os.environ.get('LP_NUM_THREADS')
+        csmt = os.environ.get('KESTROVA_CSMT', '0')
+        for setting in ('defaults', 'project'):
+            if setting == 'defaults':
+                os.environ.pop('LP_NUM_THREADS', None)
+                self.set_csmt(None)
+            try:
+                paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['frames'], log_name='probe.log')
+                try:
+                    paced.sleep_until('first', 1.0)
+                    self.add('runner %s probe' % setting, share_over([[paced.pid]], 5.0)[0])
+                finally:
+                    paced.end()
+                start = Start(self, 'menu', 'Kestrova', 'KestrovaBench.exe')
+                try:
+                    start.sleep_until('drawn', 0.1)
+                    self.scene_window(start, 'runner %s intro' % setting, INTRO_SECONDS - 0.3, [start.pid])
+                finally:
+                    start.end()
+            finally:
+                if threads is not None:
+                    os.environ['LP_NUM_THREADS'] = threads
+                self.set_csmt(int(csmt))
 
     # -- files
     def asset_runs(self):
@@ -378,6 +424,7 @@ class Bench:
                 self.recorded_run()
                 for game in self.playable:
                     self.recorded_run(game)
+                self.runner_runs()
                 self.asset_runs()
         finally:
             self.finish()
@@ -424,36 +471,60 @@ class Bench:
         row('  launch to first menu picture', fmt('first', 's'), 'probe first frame %s' % fmt('probe first', 's'),
             '', None)
 
-        share = med('idle share')
+        share, waiting = med('idle share'), med('probe idle share')
+        still_limit = waiting + 3 if waiting is not None else None
         row('idle menu: processor, % of one', fmt('idle share', '%', 1),
             'probe waiting %s; probe presenting %s' % (fmt('probe idle share', '%', 1),
                                                         fmt('probe frames share', '%', 1)),
-            '< 10 %', share < 10 if share is not None else None)
+            '< %.1f %% (waiting probe + 3)' % still_limit if still_limit is not None else '?',
+            share < still_limit if share is not None and still_limit is not None else None)
         row('  the same with wineserver and X server', fmt('idle share whole', '%', 1),
             'probe waiting %s; probe presenting %s' % (fmt('probe idle share whole', '%', 1),
                                                         fmt('probe frames share whole', '%', 1)), '', None)
-        fps = med('idle fps')
-        row('idle menu: frames per second', fmt('idle fps', 'fps', 1),
-            'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '55 .. 65',
-            55 <= fps <= 65 if fps else None)
+        row('idle menu: presents per second (Wine\'s count)', fmt('idle fps', 'fps', 1),
+            'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '', None)
 
-        labels = ['menu intro', 'menu idle', 'help', 'options'] + [
-            'game %d %s' % (g[0], g[1]) for g in self.playable]
-        p99s = []
-        for label in labels:
+        presenting = med('probe frames share')
+        moving = ['menu intro'] + ['game %d %s starting' % (g[0], g[1]) for g in self.playable]
+        still = ['menu idle', 'help', 'options'] + [
+            'game %d %s %s' % (g[0], g[1], part) for g in self.playable for part in ('waiting', 'help')]
+        for label in moving + still:
             scene = self.scene_names.get(label, '')
-            if label != 'menu idle':
-                row('%s: processor, frames per second' % label,
-                    '%s, %s' % (fmt(label + ' share', '%', 1), fmt(label + ' fps', 'fps', 1)),
-                    'display %d Hz' % refresh, '', None)
+            s, ticked, drawn = med(label + ' share'), med(label + ' fps'), med(label + ' drawn fps')
+            ticks_ok = ticked is not None and 55 <= ticked <= 65
+            if label in still:
+                target = '< %.1f %%, drawn 0 .. 2, ticked 55 .. 65' % still_limit if still_limit is not None else '?'
+                ok = (s is not None and still_limit is not None and drawn is not None and
+                      s < still_limit and drawn <= 2 and ticks_ok)
+            else:
+                limit = 1.5 * presenting if presenting is not None else None
+                target = '<= %.1f %% (1.5 x presenting probe), drawn 55 .. 65' % limit if limit is not None else '?'
+                ok = (s is not None and limit is not None and drawn is not None and
+                      s <= limit and 55 <= drawn <= 65 and ticks_ok)
+            row('%s (%s, %s): processor; frames drawn / ticked per second' % (
+                label, 'still' if label in still else 'moving', scene or '?'),
+                '%s; %s / %s' % (fmt(label + ' share', '%', 1), fmt(label + ' drawn fps', 'fps', 1),
+                                 fmt(label + ' fps', 'fps', 1)),
+                'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames share', '%', 1)), target,
+                ok if s is not None else None)
             p99 = med(label + ' cost p99')
-            if p99 is not None:
-                p99s.append(p99)
-            row('frame cost, %s (%s)' % (label, scene or '?'),
-                'median %s; p99 %s' % (fmt(label + ' cost median', 'us', 0), fmt(label + ' cost p99', 'us', 0)),
+            row('  frame cost, %s' % label,
+                'median %s; p99 %s; p99 of drawn frames %s' % (
+                    fmt(label + ' cost median', 'us', 0), fmt(label + ' cost p99', 'us', 0),
+                    fmt(label + ' drawn cost p99', 'us', 0)),
                 'one period %d us' % (1e6 / refresh), 'p99 < 2000 us', p99 < 2000 if p99 is not None else None)
         if not self.playable:
             row('games', 'none playable yet (game table)', '', '', None)
+        for setting, what in (('defaults', "Wine's defaults (csmt on, renderer's own thread count)"),
+                              ('project', "the project's (csmt off, LP_NUM_THREADS=%s)" % os.environ.get(
+                                  'LP_NUM_THREADS', 'unset'))):
+            probe, intro = med('runner %s probe' % setting), med('runner %s intro share' % setting)
+            row('runner, %s: processor' % what,
+                'menu intro %s, %s drawn' % (fmt('runner %s intro share' % setting, '%', 1),
+                                             fmt('runner %s intro drawn fps' % setting, 'fps', 1)),
+                'probe presenting %s' % fmt('runner %s probe' % setting, '%', 1),
+                'intro <= 1.5 x probe' if setting == 'project' else '',
+                intro <= 1.5 * probe if setting == 'project' and probe and intro is not None else None)
 
         m, pm = med('memory'), med('probe memory')
         ratio = m / pm if m and pm else None

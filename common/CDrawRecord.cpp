@@ -1,0 +1,105 @@
+#include "CDrawRecord.h"
+
+#include "CFrameDevice.h"
+
+#include <cstring>
+
+CDrawRecord* CDrawRecord::recording = nullptr;
+CDrawRecord::Replayer* CDrawRecord::replayer = nullptr;
+unsigned CDrawRecord::contentStamp = 0;
+
+namespace
+{
+struct EntryHead
+{
+    int kind;
+    int size;
+};
+
+// Entries stay aligned for the structs the primitives store.
+int Padded(int size)
+{
+    return (size + 3) & ~3;
+}
+} // namespace
+
+void CDrawRecord::SetReplayer(Replayer* r)
+{
+    replayer = r;
+}
+
+unsigned CDrawRecord::NewContentStamp()
+{
+    return ++contentStamp;
+}
+
+void CDrawRecord::Start()
+{
+    // The capacity stays: after the first frames no frame allocates.
+    bytes.clear();
+    recording = this;
+}
+
+void CDrawRecord::Stop()
+{
+    if (recording == this)
+        recording = nullptr;
+}
+
+void CDrawRecord::Add(int kind, const void* data, int size)
+{
+    Add(kind, data, size, nullptr, 0);
+}
+
+void CDrawRecord::Add(int kind, const void* head, int headSize, const void* tail, int tailSize)
+{
+    const EntryHead entry = {kind, headSize + tailSize};
+    const size_t at = bytes.size();
+    bytes.resize(at + sizeof entry + Padded(entry.size), 0);
+    std::memcpy(&bytes[at], &entry, sizeof entry);
+    if (headSize > 0)
+        std::memcpy(&bytes[at + sizeof entry], head, headSize);
+    if (tailSize > 0)
+        std::memcpy(&bytes[at + sizeof entry + headSize], tail, tailSize);
+}
+
+unsigned CDrawRecord::Digest() const
+{
+    unsigned h = 2166136261u;
+    for (unsigned char b : bytes)
+        h = (h ^ b) * 16777619u;
+    return h;
+}
+
+void CDrawRecord::Replay(CFrameDevice* device) const
+{
+    if (replayer)
+        replayer->BeginReplay();
+    bool batchFailed = false;
+    for (size_t at = 0; at + sizeof(EntryHead) <= bytes.size();)
+    {
+        EntryHead head;
+        std::memcpy(&head, &bytes[at], sizeof head);
+        const unsigned char* data = &bytes[at + sizeof head];
+        at += sizeof head + Padded(head.size);
+        switch (head.kind)
+        {
+        case KindBeginSprites:
+            batchFailed = device->BeginSprites() != 0;
+            break;
+        case KindEndSprites:
+            if (!batchFailed)
+                device->EndSprites();
+            batchFailed = false;
+            break;
+        case KindDevice:
+            if (!batchFailed && replayer)
+                replayer->Command(data, head.size);
+            break;
+        default:
+            break;
+        }
+    }
+    if (replayer)
+        replayer->EndReplay();
+}
