@@ -11,7 +11,7 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 using Rules = CrevasseRules;
 

@@ -8,7 +8,7 @@
 #include "CScreen.h"
 #include "CSpriteA.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 #include <algorithm>
 #include <cstdlib>

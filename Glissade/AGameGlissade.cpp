@@ -16,7 +16,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 #include <initializer_list>
 #include <new>

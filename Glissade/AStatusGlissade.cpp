@@ -12,7 +12,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "GlissadeRules.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 BSound* AStatusGlissade::sounds[SoundCount] = {};
 CFont* AStatusGlissade::digitFont = nullptr;

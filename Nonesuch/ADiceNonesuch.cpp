@@ -12,7 +12,7 @@
 #include "CSpriteA.h"
 #include "NonesuchRules.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 CSpriteArray* ADiceNonesuch::faceSets[Colours] = {};
 CSpriteArray* ADiceNonesuch::rollSets[Colours] = {};

@@ -6,7 +6,7 @@
 #include "CNumber.h"
 #include "CScreen.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 BSound* AScoreCellNonesuch::sounds[SoundCount] = {};
 CSpriteArray* AScoreCellNonesuch::cellFrames = nullptr;

@@ -10,7 +10,7 @@
 #include "CSpriteA.h"
 #include "PlummetRules.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 #include "Random.h"
 
 namespace

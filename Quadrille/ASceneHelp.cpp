@@ -1,6 +1,6 @@
 #include "ASceneHelp.h"
 
-#include "frontend/AFrontendControls.h"
+#include "PictureButtons.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CScreen.h"

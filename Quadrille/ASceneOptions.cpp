@@ -1,6 +1,6 @@
 #include "ASceneOptions.h"
 
-#include "frontend/AFrontendControls.h"
+#include "PictureButtons.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSlider.h"

@@ -1,6 +1,7 @@
 #include "ASceneStats.h"
 
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSprite.h"

@@ -13,7 +13,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 using namespace QuadrilleRules;
 

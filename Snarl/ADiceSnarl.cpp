@@ -9,7 +9,7 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 CSpriteArray* ADiceSnarl::faceSets[Colours] = {};
 BSound* ADiceSnarl::sounds[SoundCount] = {};

@@ -12,7 +12,7 @@
 #include "CStatsStore.h"
 #include "CStatus.h"
 #include "SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "PictureButtons.h"
 
 #include <cstdio>
 #include <cstring>

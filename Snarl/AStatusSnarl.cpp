@@ -14,7 +14,7 @@
 #include "CSprite.h"
 #include "SnarlRules.h"
 #include "SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 BSound* AStatusSnarl::newBestSound = nullptr;
 BSound* AStatusSnarl::solvedSound = nullptr;

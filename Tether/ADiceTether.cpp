@@ -12,7 +12,7 @@
 #include "CSpriteA.h"
 #include "Random.h"
 #include "TetherRules.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 namespace
 {

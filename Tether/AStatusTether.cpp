@@ -12,7 +12,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "Snarl/SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 BSound* AStatusTether::sounds[SoundCount] = {};
 CFont* AStatusTether::digitFont = nullptr;

@@ -1,6 +1,7 @@
 #include "ASceneOptionsKestrova.h"
 
-#include "AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 #include "Quadrille/ASceneOptions.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
