@@ -12,11 +12,11 @@ CStatsStore CrevasseStore()
 } // namespace
 
 ASceneStatsCrevasse::ASceneStatsCrevasse(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, CrevasseLayout(), CStatsPolicy::Crevasse())
+    : CSceneStats(owner, owningGame, ox, oy, CrevasseLayout(), CStatsPolicy::Crevasse())
 {
 }
 
-const ASceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
+const CSceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
 {
     static const Layout layout = [] {
         // Nonesuch's keys; the counters stand right-aligned in one column.

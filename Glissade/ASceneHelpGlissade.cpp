@@ -1,6 +1,6 @@
 #include "ASceneHelpGlissade.h"
 
-const ASceneHelp::Layout& ASceneHelpGlissade::GlissadeLayout()
+const CSceneHelp::Layout& ASceneHelpGlissade::GlissadeLayout()
 {
     using A = CSceneAssets;
     static const Layout layout = {
@@ -17,6 +17,6 @@ const ASceneHelp::Layout& ASceneHelpGlissade::GlissadeLayout()
 }
 
 ASceneHelpGlissade::ASceneHelpGlissade(CScreen* owner, CFix ox, CFix oy)
-    : ASceneHelp(owner, ox, oy, GlissadeLayout())
+    : CSceneHelp(owner, ox, oy, GlissadeLayout())
 {
 }

@@ -1,6 +1,6 @@
 #include "ASceneOptionsGlissade.h"
 
-const ASceneOptions::Layout& ASceneOptionsGlissade::GlissadeLayout()
+const CSceneOptions::Layout& ASceneOptionsGlissade::GlissadeLayout()
 {
     using A = CSceneAssets;
     static const Layout layout = {
@@ -24,6 +24,6 @@ const ASceneOptions::Layout& ASceneOptionsGlissade::GlissadeLayout()
 }
 
 ASceneOptionsGlissade::ASceneOptionsGlissade(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
-    : ASceneOptions(owner, gameScene, ox, oy, GlissadeLayout())
+    : CSceneOptions(owner, gameScene, ox, oy, GlissadeLayout())
 {
 }

@@ -11,7 +11,7 @@ CStatsStore GlissadeStore()
 } // namespace
 
 ASceneStatsGlissade::ASceneStatsGlissade(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, ASceneStatsPlummet::PlummetLayout(), CStatsPolicy::Glissade())
+    : CSceneStats(owner, owningGame, ox, oy, ASceneStatsPlummet::PlummetLayout(), CStatsPolicy::Glissade())
 {
 }
 

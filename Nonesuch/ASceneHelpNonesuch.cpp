@@ -1,11 +1,11 @@
 #include "ASceneHelpNonesuch.h"
 
 ASceneHelpNonesuch::ASceneHelpNonesuch(CScreen* owner, CFix ox, CFix oy)
-    : ASceneHelp(owner, ox, oy, NonesuchLayout())
+    : CSceneHelp(owner, ox, oy, NonesuchLayout())
 {
 }
 
-ASceneHelp::Layout ASceneHelpNonesuch::OnePageLayout(CSceneAssets::Item background, int buttonsEntry,
+CSceneHelp::Layout ASceneHelpNonesuch::OnePageLayout(CSceneAssets::Item background, int buttonsEntry,
                                                      CSceneAssets::Item page)
 {
     using A = CSceneAssets;
@@ -20,7 +20,7 @@ ASceneHelp::Layout ASceneHelpNonesuch::OnePageLayout(CSceneAssets::Item backgrou
     };
 }
 
-const ASceneHelp::Layout& ASceneHelpNonesuch::NonesuchLayout()
+const CSceneHelp::Layout& ASceneHelpNonesuch::NonesuchLayout()
 {
     static const Layout layout = OnePageLayout(CSceneAssets::Surface(64), 64, CSceneAssets::Texture(68));
     return layout;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneHelp.h"
+#include "CSceneHelp.h"
 
 // Nonesuch's help: the about page (97) and Return (120); every other key
 // leaves too.
-class ASceneHelpNonesuch : public ASceneHelp
+class ASceneHelpNonesuch : public CSceneHelp
 {
 public:
     ASceneHelpNonesuch(CScreen* screen, CFix originX, CFix originY);

@@ -1,11 +1,11 @@
 #include "ASceneOptionsNonesuch.h"
 
 ASceneOptionsNonesuch::ASceneOptionsNonesuch(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
-    : ASceneOptions(owner, gameScene, ox, oy, NonesuchLayout())
+    : CSceneOptions(owner, gameScene, ox, oy, NonesuchLayout())
 {
 }
 
-ASceneOptions::Layout ASceneOptionsNonesuch::HintsLayout(Point ok, Point cancel)
+CSceneOptions::Layout ASceneOptionsNonesuch::HintsLayout(Point ok, Point cancel)
 {
     using A = CSceneAssets;
     return {
@@ -29,7 +29,7 @@ ASceneOptions::Layout ASceneOptionsNonesuch::HintsLayout(Point ok, Point cancel)
     };
 }
 
-const ASceneOptions::Layout& ASceneOptionsNonesuch::NonesuchLayout()
+const CSceneOptions::Layout& ASceneOptionsNonesuch::NonesuchLayout()
 {
     static const Layout layout = HintsLayout({280, 445}, {410, 445});
     return layout;

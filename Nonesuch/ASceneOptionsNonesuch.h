@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
 // Nonesuch's options: volumes, initials and the three hint radios (117 to
 // 119), no column markers.
-class ASceneOptionsNonesuch : public ASceneOptions
+class ASceneOptionsNonesuch : public CSceneOptions
 {
 public:
     ASceneOptionsNonesuch(CScreen* screen, CGame* game, CFix originX, CFix originY);

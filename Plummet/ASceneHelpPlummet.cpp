@@ -1,6 +1,6 @@
 #include "ASceneHelpPlummet.h"
 
-const ASceneHelp::Layout& ASceneHelpPlummet::PlummetLayout()
+const CSceneHelp::Layout& ASceneHelpPlummet::PlummetLayout()
 {
     using A = CSceneAssets;
     static const Layout layout = {
@@ -16,6 +16,6 @@ const ASceneHelp::Layout& ASceneHelpPlummet::PlummetLayout()
     return layout;
 }
 
-ASceneHelpPlummet::ASceneHelpPlummet(CScreen* owner, CFix ox, CFix oy) : ASceneHelp(owner, ox, oy, PlummetLayout())
+ASceneHelpPlummet::ASceneHelpPlummet(CScreen* owner, CFix ox, CFix oy) : CSceneHelp(owner, ox, oy, PlummetLayout())
 {
 }

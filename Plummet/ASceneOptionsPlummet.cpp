@@ -14,7 +14,7 @@ enum
 };
 } // namespace
 
-const ASceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
+const CSceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
 {
     using A = CSceneAssets;
     static const Layout layout = {
@@ -43,7 +43,7 @@ const ASceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
 }
 
 ASceneOptionsPlummet::ASceneOptionsPlummet(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
-    : ASceneOptions(owner, gameScene, ox, oy, PlummetLayout()), startDifficulty(0)
+    : CSceneOptions(owner, gameScene, ox, oy, PlummetLayout()), startDifficulty(0)
 {
 }
 
@@ -51,7 +51,7 @@ int ASceneOptionsPlummet::Enter()
 {
     const COptions* options = GetAppOptions();
     startDifficulty = options && options->Difficulty != 0 ? 1 : 0;
-    return ASceneOptions::Enter();
+    return CSceneOptions::Enter();
 }
 
 int ASceneOptionsPlummet::ChosenDifficulty() const
@@ -75,7 +75,7 @@ void ASceneOptionsPlummet::ApplyAndSave()
     // Recorded before the options take the new difficulty: the old letter.
     if (changed)
         RecordAbandonedGame();
-    ASceneOptions::ApplyAndSave();
+    CSceneOptions::ApplyAndSave();
     if (changed && game)
     {
         game->NewGame(1);

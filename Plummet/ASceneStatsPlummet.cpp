@@ -2,7 +2,7 @@
 
 namespace
 {
-const ASceneStats::Layout kPlummet = {
+const CSceneStats::Layout kPlummet = {
     48, 11, 25,
     {201, 484, 0}, {201, 512, 0},
     {359, 483, 0}, 82,
@@ -22,11 +22,11 @@ CStatsStore PlummetStore()
 } // namespace
 
 ASceneStatsPlummet::ASceneStatsPlummet(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, kPlummet, CStatsPolicy::Plummet())
+    : CSceneStats(owner, owningGame, ox, oy, kPlummet, CStatsPolicy::Plummet())
 {
 }
 
-const ASceneStats::Layout& ASceneStatsPlummet::PlummetLayout()
+const CSceneStats::Layout& ASceneStatsPlummet::PlummetLayout()
 {
     return kPlummet;
 }

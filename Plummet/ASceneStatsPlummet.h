@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Quadrille/ASceneStats.h"
+#include "CSceneStats.h"
 
-// Plummet's statistics page and store: Quadrille's page on entry 48, the
+// Plummet's statistics page and store: the shared page on entry 48, the
 // names lettered "A" or "B" by Difficulty, the won games as the second
 // counter and scores capped at "99999" in the lists.
-class ASceneStatsPlummet : public ASceneStats
+class ASceneStatsPlummet : public CSceneStats
 {
 public:
     ASceneStatsPlummet(CScreen* screen, CGame* game, CFix originX, CFix originY);

@@ -1,8 +1,8 @@
 #include "ASceneHelpSnarl.h"
 
-ASceneHelpSnarl::ASceneHelpSnarl(CScreen* owner, CFix ox, CFix oy) : ASceneHelp(owner, ox, oy, SnarlLayout()) {}
+ASceneHelpSnarl::ASceneHelpSnarl(CScreen* owner, CFix ox, CFix oy) : CSceneHelp(owner, ox, oy, SnarlLayout()) {}
 
-ASceneHelp::Layout ASceneHelpSnarl::VariantLayout(int backgroundEntry, int aboutX, int backX)
+CSceneHelp::Layout ASceneHelpSnarl::VariantLayout(int backgroundEntry, int aboutX, int backX)
 {
     using A = CSceneAssets;
     return {
@@ -16,7 +16,7 @@ ASceneHelp::Layout ASceneHelpSnarl::VariantLayout(int backgroundEntry, int about
     };
 }
 
-const ASceneHelp::Layout& ASceneHelpSnarl::SnarlLayout()
+const CSceneHelp::Layout& ASceneHelpSnarl::SnarlLayout()
 {
     static const Layout layout = VariantLayout(86, 158, 274);
     return layout;

@@ -11,11 +11,11 @@ ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox
 
 ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy, const Layout& page,
                                        int playedRing)
-    : ASceneOptions(owner, gameScene, ox, oy, page), playedRingMode(playedRing)
+    : CSceneOptions(owner, gameScene, ox, oy, page), playedRingMode(playedRing)
 {
 }
 
-ASceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int withRings)
+CSceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int withRings)
 {
     using A = CSceneAssets;
     Layout layout = {
@@ -52,7 +52,7 @@ ASceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int
     return layout;
 }
 
-const ASceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
+const CSceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
 {
     static const Layout layout = VariantLayout(85, 1);
     return layout;
@@ -60,7 +60,7 @@ const ASceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
 
 void ASceneOptionsSnarl::ApplyAndSave()
 {
-    ASceneOptions::ApplyAndSave();
+    CSceneOptions::ApplyAndSave();
     LoadGameInitials();
 }
 

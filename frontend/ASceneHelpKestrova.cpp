@@ -1,6 +1,6 @@
 #include "ASceneHelpKestrova.h"
 
-const ASceneHelp::Layout& ASceneHelpKestrova::FrontendLayout()
+const CSceneHelp::Layout& ASceneHelpKestrova::FrontendLayout()
 {
     using A = CSceneAssets;
     static const Layout layout = {
@@ -15,7 +15,7 @@ const ASceneHelp::Layout& ASceneHelpKestrova::FrontendLayout()
     return layout;
 }
 
-ASceneHelpKestrova::ASceneHelpKestrova(CScreen* owner, CFix ox, CFix oy) : ASceneHelp(owner, ox, oy, FrontendLayout())
+ASceneHelpKestrova::ASceneHelpKestrova(CScreen* owner, CFix ox, CFix oy) : CSceneHelp(owner, ox, oy, FrontendLayout())
 {
     canSuspend = 0;
 }

@@ -2,7 +2,7 @@
 
 #include "DeleteAndClear.h"
 #include "PictureButtons.h"
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSlider.h"
@@ -47,12 +47,12 @@ ASceneOptionsKestrova::~ASceneOptionsKestrova()
 
 int ASceneOptionsKestrova::MusicFromSlider(int value)
 {
-    return ASceneOptions::PercentFromSlider(value);
+    return CSceneOptions::PercentFromSlider(value);
 }
 
 int ASceneOptionsKestrova::SliderFromMusic(int music)
 {
-    return ASceneOptions::SliderFromPercent(music);
+    return CSceneOptions::SliderFromPercent(music);
 }
 
 int ASceneOptionsKestrova::LoadAssets()
