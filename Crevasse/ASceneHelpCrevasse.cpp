@@ -1,7 +1,5 @@
 #include "ASceneHelpCrevasse.h"
 
-#include "Nonesuch/ASceneHelpNonesuch.h"
-
 ASceneHelpCrevasse::ASceneHelpCrevasse(CScreen* owner, CFix ox, CFix oy)
     : CSceneHelp(owner, ox, oy, CrevasseLayout())
 {
@@ -9,7 +7,6 @@ ASceneHelpCrevasse::ASceneHelpCrevasse(CScreen* owner, CFix ox, CFix oy)
 
 const CSceneHelp::Layout& ASceneHelpCrevasse::CrevasseLayout()
 {
-    static const Layout layout =
-        ASceneHelpNonesuch::OnePageLayout(CSceneAssets::Surface(76), 2, CSceneAssets::Texture(81));
+    static const Layout layout = OnePageLayout(CSceneAssets::Surface(76), 2, CSceneAssets::Texture(81), 88, 216, 512);
     return layout;
 }

@@ -2,7 +2,7 @@
 
 #include "CSceneHelp.h"
 
-// Crevasse's help: Nonesuch's one-page help over Crevasse's pictures.
+// Crevasse's help: the one-page help over Crevasse's pictures.
 class ASceneHelpCrevasse : public CSceneHelp
 {
 public:

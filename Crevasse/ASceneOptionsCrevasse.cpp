@@ -1,7 +1,5 @@
 #include "ASceneOptionsCrevasse.h"
 
-#include "Nonesuch/ASceneOptionsNonesuch.h"
-
 ASceneOptionsCrevasse::ASceneOptionsCrevasse(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
     : CSceneOptions(owner, gameScene, ox, oy, CrevasseLayout())
 {
@@ -9,6 +7,6 @@ ASceneOptionsCrevasse::ASceneOptionsCrevasse(CScreen* owner, CGame* gameScene, C
 
 const CSceneOptions::Layout& ASceneOptionsCrevasse::CrevasseLayout()
 {
-    static const Layout layout = ASceneOptionsNonesuch::HintsLayout({275, 445}, {405, 445});
+    static const Layout layout = HintsLayout(63, 9, {275, 445}, {405, 445}, {285, 351}, 0);
     return layout;
 }

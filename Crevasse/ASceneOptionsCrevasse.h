@@ -2,7 +2,7 @@
 
 #include "CSceneOptions.h"
 
-// Crevasse's options: Nonesuch's page with OK and Cancel a little further left.
+// Crevasse's options: the hints page with OK and Cancel a little further left.
 class ASceneOptionsCrevasse : public CSceneOptions
 {
 public:

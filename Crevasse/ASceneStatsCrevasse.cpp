@@ -1,7 +1,6 @@
 #include "ASceneStatsCrevasse.h"
 
 #include "CStatsRegistryConfig.h"
-#include "Nonesuch/ASceneStatsNonesuch.h"
 
 namespace
 {
@@ -18,16 +17,8 @@ ASceneStatsCrevasse::ASceneStatsCrevasse(CScreen* owner, CGame* owningGame, CFix
 
 const CSceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
 {
-    static const Layout layout = [] {
-        // Nonesuch's keys; the counters stand right-aligned in one column.
-        Layout l = ASceneStatsNonesuch::NonesuchLayout();
-        l.backgroundEntry = 48;
-        l.controlsEntry = 11;
-        l.started = {510, 386, 1};
-        l.second = {510, 410, 1};
-        l.average = {510, 434, 1};
-        return l;
-    }();
+    // Reset on 'R', back on Enter; the counters stand right-aligned in one column.
+    static const Layout layout = SharedLayout(48, 11, 82, 13, 0, {510, 386, 1}, {510, 410, 1}, {510, 434, 1});
     return layout;
 }
 

@@ -9,7 +9,5 @@ class ASceneHelpNonesuch : public CSceneHelp
 public:
     ASceneHelpNonesuch(CScreen* screen, CFix originX, CFix originY);
 
-    // The one-page help over the given background, button frames and page.
-    static Layout OnePageLayout(CSceneAssets::Item background, int buttonsEntry, CSceneAssets::Item page);
     static const Layout& NonesuchLayout();
 };

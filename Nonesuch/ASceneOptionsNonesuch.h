@@ -9,7 +9,5 @@ class ASceneOptionsNonesuch : public CSceneOptions
 public:
     ASceneOptionsNonesuch(CScreen* screen, CGame* game, CFix originX, CFix originY);
 
-    // The hints-only page with OK and Cancel at these places.
-    static Layout HintsLayout(Point ok, Point cancel);
     static const Layout& NonesuchLayout();
 };
