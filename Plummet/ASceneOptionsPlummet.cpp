@@ -16,29 +16,13 @@ enum
 
 const CSceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
 {
-    using A = CSceneAssets;
-    static const Layout layout = {
-        {A::Surface(47), A::Array(9), A::Array(9), A::Array(9), A::Texture(9), A::DigitFont(25)},
-        0, // background
-        1, // OK
-        2, // Cancel
-        3, // radio
-        4, // slider thumb
-        5, // initials font
-        {280, 445},
-        {410, 445},
-        {{&COptions::ShowHints, {{117, 277, 279, 2}, {118, 443, 279, 1}, {119, 622, 279, 0}}, 2},
-         {&COptions::Difficulty, {{KeyTwoColours, 277, 331, 0}, {KeyThreeColours, 443, 331, 1}}, 1}},
-        {{298, 283, 410, 306, 117, 117},
-         {459, 283, 586, 306, 118, 118},
-         {634, 283, 685, 306, 119, 119},
-         {298, 336, 410, 359, KeyTwoColours, KeyTwoColours},
-         {459, 336, 586, 359, KeyThreeColours, KeyThreeColours}},
-        {395, 102}, // sound effects
-        {395, 171}, // music
-        {285, 397}, // initials
-        1,
-    };
+    static const Layout layout = [] {
+        Layout l = HintsLayout(47, 9, {280, 445}, {410, 445}, {285, 397}, 1);
+        l.groups.push_back({&COptions::Difficulty, {{KeyTwoColours, 277, 331, 0}, {KeyThreeColours, 443, 331, 1}}, 1});
+        l.captions.push_back({298, 336, 410, 359, KeyTwoColours, KeyTwoColours});
+        l.captions.push_back({459, 336, 586, 359, KeyThreeColours, KeyThreeColours});
+        return l;
+    }();
     return layout;
 }
 

@@ -17,7 +17,6 @@ public:
     static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
     static void CountGameWon();
 
-    // The page Plummet shares with Glissade: back on Enter, reset on 'R',
-    // Esc does nothing.
+    // Back on Enter, reset on 'R', Esc does nothing.
     static const Layout& PlummetLayout();
 };
