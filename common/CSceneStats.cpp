@@ -1,5 +1,6 @@
 #include "CSceneStats.h"
 
+#include "AnswerDialog.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSprite.h"
@@ -22,8 +23,6 @@ const int kLabelDepth = 20;
 const int kButtonDepth = 100;
 // Lines of the columns when the font is missing.
 const int kDefaultLineHeight = 22;
-// The dialog's buttons count up from this code: '1' yes, '2' no.
-const int kDialogCode = 48;
 const int kAnswerYes = 1;
 
 // The table's rows: the background, then the controls entry's view, reset
@@ -283,16 +282,9 @@ int CSceneStats::OnKeyUp(int key)
 
 void CSceneStats::ShowResetStatsConfirm()
 {
-    Suspend(0);
-    char empty[] = "";
-    const CLabelText caption = {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    const CLabelText texts[3] = {caption, caption, caption};
-    const CLabelStyle style = {CLabelStyle::KindPush, kDialogCode, 1, 0xFF7F0000u, 0, 0};
-    pResetDialog = new CSceneDialog(screen, this, assets.Picture(AssetDialogPanel), assets.Frames(AssetDialogButtons),
-                                    nullptr, texts, &style, 2, layout.dialog.x, layout.dialog.y, 0, 0);
-    pResetDialog->LoadAssets();
-    pResetDialog->Enter();
-    if (game)
+    pResetDialog = OpenAnswerDialog(this, assets.Picture(AssetDialogPanel), assets.Frames(AssetDialogButtons), 2,
+                                    layout.dialog.x, layout.dialog.y);
+    if (pResetDialog && game)
         game->PlayClickSound();
 }
 
