@@ -2,15 +2,9 @@
 
 const ASceneOptions::Layout& ASceneOptions::QuadrilleLayout()
 {
-    using A = CSceneAssets;
     static const Layout layout = {
-        {A::Surface(8), A::Array(8), A::Array(8), A::Array(8), A::Texture(8), A::DigitFont(25)},
-        0, // background
-        1, // OK
-        2, // Cancel
-        3, // radio
-        4, // slider thumb
-        5, // initials font
+        8, // background
+        8, // controls
         {280, 445},
         {410, 445},
         {{&COptions::ShowHints, {{99, 277, 279, 2}, {100, 443, 279, 1}, {101, 622, 279, 0}}, 2},

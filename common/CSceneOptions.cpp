@@ -19,7 +19,19 @@ enum
     KeyCancel = 27,
     InitialsCommand = 122,
     InitialsLength = 7,
-    ButtonRoom = 12 // caption room of the picture buttons
+    ButtonRoom = 12, // caption room of the picture buttons
+    FontEntry = 25
+};
+
+// The rows of the asset table.
+enum
+{
+    AssetBackground,
+    AssetOK,
+    AssetCancel,
+    AssetRadio,
+    AssetThumb,
+    AssetFont
 };
 
 // Keys the initials box sees first.
@@ -50,16 +62,9 @@ float VolumeOf(int percent)
 CSceneOptions::Layout CSceneOptions::HintsLayout(int backgroundEntry, int controlsEntry, Point ok, Point cancel,
                                                  Point initials, int fadeInAtEnter)
 {
-    using A = CSceneAssets;
-    const int c = controlsEntry;
     return {
-        {A::Surface(backgroundEntry), A::Array(c), A::Array(c), A::Array(c), A::Texture(c), A::DigitFont(25)},
-        0, // background
-        1, // OK
-        2, // Cancel
-        3, // radio
-        4, // slider thumb
-        5, // initials font
+        backgroundEntry,
+        controlsEntry,
         ok,
         cancel,
         // Any stored value but 2 and 1 shows hints off.
@@ -110,7 +115,10 @@ int CSceneOptions::LoadAssets()
     FreeAssets();
     if (!layout.fadeInAtEnter)
         FadeIn();
-    LoadTable(layout.assets);
+    using A = CSceneAssets;
+    const int c = layout.controlsEntry;
+    LoadTable({A::Surface(layout.backgroundEntry), A::Array(c), A::Array(c), A::Array(c), A::Texture(c),
+               A::DigitFont(FontEntry)});
     return 0;
 }
 
@@ -129,23 +137,23 @@ int CSceneOptions::Enter()
 
 void CSceneOptions::BuildOptions()
 {
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(layout.background), 0);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(AssetBackground), 0);
     if (screen)
         screen->StopMusic();
     ready = 0;
     Suspend(0);
 
-    pButtonOK = MakePushButton(this, layout.ok.x, layout.ok.y, 100, KeyOK, assets.Frames(layout.okFrames),
+    pButtonOK = MakePushButton(this, layout.ok.x, layout.ok.y, 100, KeyOK, assets.Frames(AssetOK),
                                kCaptionYellow, ButtonRoom);
     pButtonCancel = MakePushButton(this, layout.cancel.x, layout.cancel.y, 100, KeyCancel,
-                                   assets.Frames(layout.cancelFrames), kCaptionYellow, ButtonRoom);
+                                   assets.Frames(AssetCancel), kCaptionYellow, ButtonRoom);
     radios.clear();
     for (const RadioGroup& group : layout.groups)
     {
         radios.emplace_back();
         for (const Radio& r : group.radios)
             radios.back().push_back(MakeFrontendButton(this, r.x, r.y, 100, CLabelStyle::KindLatch, r.command,
-                                                       assets.Frames(layout.radioFrames), kCaptionYellow,
+                                                       assets.Frames(AssetRadio), kCaptionYellow,
                                                        ButtonRoom));
     }
     captions.clear();
@@ -156,7 +164,7 @@ void CSceneOptions::BuildOptions()
     pSliderMusic = MakeSlider(layout.musicSlider);
 
     char empty[] = "";
-    const CLabelText text = {empty, 12, 2, 0, assets.Font(layout.font), 1, 0xFFFFFF00u, 1, 0};
+    const CLabelText text = {empty, 12, 2, 0, assets.Font(AssetFont), 1, 0xFFFFFF00u, 1, 0};
     const CLabelStyle style = {CLabelStyle::KindLabel, InitialsCommand, 1, 0, 0, 0};
     pEditInitials = new CEditBox(this, CFix(layout.initials.x), CFix(layout.initials.y), CFix(300), &text, &style);
     pEditInitials->SetMaxLength(InitialsLength);
@@ -171,7 +179,7 @@ void CSceneOptions::BuildOptions()
 CActorSlider* CSceneOptions::MakeSlider(const Point& at)
 {
     const CFix3 position(CFix(at.x), CFix(at.y), CFix(100));
-    return new CActorSlider(this, position, SliderLeft, SliderRight, SliderStart, 0, assets.Picture(layout.thumb), 0);
+    return new CActorSlider(this, position, SliderLeft, SliderRight, SliderStart, 0, assets.Picture(AssetThumb), 0);
 }
 
 void CSceneOptions::SelectInGroup(size_t group, size_t index)

@@ -56,14 +56,11 @@ public:
     };
     struct Layout
     {
-        std::vector<CSceneAssets::Item> assets;
-        // Indexes in the asset table.
-        int background;
-        int okFrames;
-        int cancelFrames;
-        int radioFrames;
-        int thumb;
-        int font;
+        // The background's entry; OK, Cancel, the radio and the slider thumb
+        // are read in that order from the controls entry, the initials font
+        // from entry 25.
+        int backgroundEntry;
+        int controlsEntry;
         Point ok;
         Point cancel;
         std::vector<RadioGroup> groups;
@@ -81,10 +78,9 @@ public:
         KeyHintsOn = 118,
         KeyHintsOff = 119
     };
-    // The page most games share: the background, then OK, Cancel, radio and
-    // slider thumb from the controls entry and the initials font (entry 25);
-    // the hint radios 117 (blinking), 118 (on) and 119 (off), each caption
-    // posting its radio's code. A game appends its own groups.
+    // The page most games share: the hint radios 117 (blinking), 118 (on)
+    // and 119 (off), each caption posting its radio's code. A game appends
+    // its own groups.
     static Layout HintsLayout(int backgroundEntry, int controlsEntry, Point ok, Point cancel, Point initials,
                               int fadeInAtEnter);
 
