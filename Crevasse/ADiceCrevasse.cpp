@@ -12,7 +12,7 @@
 #include "CSpriteA.h"
 #include "DiceInput.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 using Rules = CrevasseRules;
 

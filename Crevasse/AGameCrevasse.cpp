@@ -17,7 +17,8 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <cstring>
 #include <initializer_list>

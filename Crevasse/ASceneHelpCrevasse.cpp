@@ -1,15 +1,12 @@
 #include "ASceneHelpCrevasse.h"
 
-#include "Nonesuch/ASceneHelpNonesuch.h"
-
 ASceneHelpCrevasse::ASceneHelpCrevasse(CScreen* owner, CFix ox, CFix oy)
-    : ASceneHelp(owner, ox, oy, CrevasseLayout())
+    : CSceneHelp(owner, ox, oy, CrevasseLayout())
 {
 }
 
-const ASceneHelp::Layout& ASceneHelpCrevasse::CrevasseLayout()
+const CSceneHelp::Layout& ASceneHelpCrevasse::CrevasseLayout()
 {
-    static const Layout layout =
-        ASceneHelpNonesuch::OnePageLayout(CSceneAssets::Surface(76), 2, CSceneAssets::Texture(81));
+    static const Layout layout = OnePageLayout(CSceneAssets::Surface(76), 2, CSceneAssets::Texture(81), 88, 216, 512);
     return layout;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Quadrille/ASceneHelp.h"
+#include "CSceneHelp.h"
 
-// Crevasse's help: Nonesuch's one-page help over Crevasse's pictures.
-class ASceneHelpCrevasse : public ASceneHelp
+// Crevasse's help: the one-page help over Crevasse's pictures.
+class ASceneHelpCrevasse : public CSceneHelp
 {
 public:
     ASceneHelpCrevasse(CScreen* screen, CFix originX, CFix originY);

@@ -1,14 +1,12 @@
 #include "ASceneOptionsCrevasse.h"
 
-#include "Nonesuch/ASceneOptionsNonesuch.h"
-
 ASceneOptionsCrevasse::ASceneOptionsCrevasse(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
-    : ASceneOptions(owner, gameScene, ox, oy, CrevasseLayout())
+    : CSceneOptions(owner, gameScene, ox, oy, CrevasseLayout())
 {
 }
 
-const ASceneOptions::Layout& ASceneOptionsCrevasse::CrevasseLayout()
+const CSceneOptions::Layout& ASceneOptionsCrevasse::CrevasseLayout()
 {
-    static const Layout layout = ASceneOptionsNonesuch::HintsLayout({275, 445}, {405, 445});
+    static const Layout layout = HintsLayout(63, 9, {275, 445}, {405, 445}, {285, 351}, 0);
     return layout;
 }

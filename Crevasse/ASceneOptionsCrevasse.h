@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
-// Crevasse's options: Nonesuch's page with OK and Cancel a little further left.
-class ASceneOptionsCrevasse : public ASceneOptions
+// Crevasse's options: the hints page with OK and Cancel a little further left.
+class ASceneOptionsCrevasse : public CSceneOptions
 {
 public:
     ASceneOptionsCrevasse(CScreen* screen, CGame* game, CFix originX, CFix originY);

@@ -1,7 +1,6 @@
 #include "ASceneStatsCrevasse.h"
 
 #include "CStatsRegistryConfig.h"
-#include "Nonesuch/ASceneStatsNonesuch.h"
 
 namespace
 {
@@ -12,22 +11,14 @@ CStatsStore CrevasseStore()
 } // namespace
 
 ASceneStatsCrevasse::ASceneStatsCrevasse(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, CrevasseLayout(), CStatsPolicy::Crevasse())
+    : CSceneStats(owner, owningGame, ox, oy, CrevasseLayout(), CStatsPolicy::Crevasse())
 {
 }
 
-const ASceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
+const CSceneStats::Layout& ASceneStatsCrevasse::CrevasseLayout()
 {
-    static const Layout layout = [] {
-        // Nonesuch's keys; the counters stand right-aligned in one column.
-        Layout l = ASceneStatsNonesuch::NonesuchLayout();
-        l.backgroundEntry = 48;
-        l.controlsEntry = 11;
-        l.started = {510, 386, 1};
-        l.second = {510, 410, 1};
-        l.average = {510, 434, 1};
-        return l;
-    }();
+    // Reset on 'R', back on Enter; the counters stand right-aligned in one column.
+    static const Layout layout = SharedLayout(48, 11, 82, 13, 0, {510, 386, 1}, {510, 410, 1}, {510, 434, 1});
     return layout;
 }
 

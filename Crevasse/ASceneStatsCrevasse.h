@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneStats.h"
+#include "CSceneStats.h"
 
 // Crevasse's statistics page: the shared page under Crevasse's names, its
 // own background and controls, and the won games as the second counter.
-class ASceneStatsCrevasse : public ASceneStats
+class ASceneStatsCrevasse : public CSceneStats
 {
 public:
     ASceneStatsCrevasse(CScreen* screen, CGame* game, CFix originX, CFix originY);

@@ -12,7 +12,7 @@
 #include "CScore.h"
 #include "CScreen.h"
 #include "CSprite.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 #include <initializer_list>
 

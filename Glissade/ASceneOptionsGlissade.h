@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
 // Glissade's options: the volumes, the hint radios (117 blinking, 118 on,
 // 119 off; each caption posts its radio's code) and the initials.
-class ASceneOptionsGlissade : public ASceneOptions
+class ASceneOptionsGlissade : public CSceneOptions
 {
 public:
     ASceneOptionsGlissade(CScreen* screen, CGame* game, CFix originX, CFix originY);

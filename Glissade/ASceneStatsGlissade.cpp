@@ -1,7 +1,5 @@
 #include "ASceneStatsGlissade.h"
 
-#include "Plummet/ASceneStatsPlummet.h"
-
 namespace
 {
 CStatsStore GlissadeStore()
@@ -11,8 +9,15 @@ CStatsStore GlissadeStore()
 } // namespace
 
 ASceneStatsGlissade::ASceneStatsGlissade(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, ASceneStatsPlummet::PlummetLayout(), CStatsPolicy::Glissade())
+    : CSceneStats(owner, owningGame, ox, oy, GlissadeLayout(), CStatsPolicy::Glissade())
 {
+}
+
+const CSceneStats::Layout& ASceneStatsGlissade::GlissadeLayout()
+{
+    // Reset on 'R', back on Enter; the counters stand right-aligned in one column.
+    static const Layout layout = SharedLayout(48, 11, 82, 13, 0, {510, 386, 1}, {510, 410, 1}, {510, 434, 1});
+    return layout;
 }
 
 int ASceneStatsGlissade::IsFirstGame()

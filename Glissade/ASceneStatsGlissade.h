@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneStats.h"
+#include "CSceneStats.h"
 
-// Glissade's statistics page and store: Plummet's page (entry 48) over
+// Glissade's statistics page and store: the shared page on entry 48 over
 // Glissade's names, lettered "A" or "B" by Difficulty, with the won games.
-class ASceneStatsGlissade : public ASceneStats
+class ASceneStatsGlissade : public CSceneStats
 {
 public:
     ASceneStatsGlissade(CScreen* screen, CGame* game, CFix originX, CFix originY);
@@ -15,4 +15,6 @@ public:
     // A won game is also counted in "GamesWon".
     static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
     static void CountGameWon();
+
+    static const Layout& GlissadeLayout();
 };

@@ -7,7 +7,7 @@
 #include "CSpriteA.h"
 #include "NonesuchRules.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 ADiceDragNonesuch* pDiceDragNonesuch = nullptr;
 

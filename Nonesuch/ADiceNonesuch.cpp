@@ -13,7 +13,7 @@
 #include "DiceInput.h"
 #include "NonesuchRules.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 CSceneAssets ADiceNonesuch::assets;
 int ADiceNonesuch::rollSoundCount = 0;

@@ -17,7 +17,8 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <new>
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Quadrille/ASceneHelp.h"
+#include "CSceneHelp.h"
 
 // Nonesuch's help: the about page (97) and Return (120); every other key
 // leaves too.
-class ASceneHelpNonesuch : public ASceneHelp
+class ASceneHelpNonesuch : public CSceneHelp
 {
 public:
     ASceneHelpNonesuch(CScreen* screen, CFix originX, CFix originY);
 
-    // The one-page help over the given background, button frames and page.
-    static Layout OnePageLayout(CSceneAssets::Item background, int buttonsEntry, CSceneAssets::Item page);
     static const Layout& NonesuchLayout();
 };

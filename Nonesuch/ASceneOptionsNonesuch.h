@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
 // Nonesuch's options: volumes, initials and the three hint radios (117 to
 // 119), no column markers.
-class ASceneOptionsNonesuch : public ASceneOptions
+class ASceneOptionsNonesuch : public CSceneOptions
 {
 public:
     ASceneOptionsNonesuch(CScreen* screen, CGame* game, CFix originX, CFix originY);
 
-    // The hints-only page with OK and Cancel at these places.
-    static Layout HintsLayout(Point ok, Point cancel);
     static const Layout& NonesuchLayout();
 };

@@ -9,19 +9,14 @@ CStatsStore NonesuchStore()
 } // namespace
 
 ASceneStatsNonesuch::ASceneStatsNonesuch(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, NonesuchLayout(), CStatsPolicy::Nonesuch())
+    : CSceneStats(owner, owningGame, ox, oy, NonesuchLayout(), CStatsPolicy::Nonesuch())
 {
 }
 
-const ASceneStats::Layout& ASceneStatsNonesuch::NonesuchLayout()
+const CSceneStats::Layout& ASceneStatsNonesuch::NonesuchLayout()
 {
-    static const Layout layout = [] {
-        Layout l = QuadrilleLayout();
-        l.resetCode = 82;
-        l.backCode = 13;
-        l.backShowsPressed = 0;
-        return l;
-    }();
+    // Reset on 'R', back on Enter.
+    static const Layout layout = SharedLayout(10, 10, 82, 13, 0, {446, 386, 2}, {527, 410, 2}, {527, 434, 2});
     return layout;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneStats.h"
+#include "CSceneStats.h"
 
-// Nonesuch's statistics page: Quadrille's page under Nonesuch's names, with
+// Nonesuch's statistics page: the shared page under Nonesuch's names, with
 // reset on 'R' and back on Enter. Its static operations are the game's store.
-class ASceneStatsNonesuch : public ASceneStats
+class ASceneStatsNonesuch : public CSceneStats
 {
 public:
     ASceneStatsNonesuch(CScreen* screen, CGame* game, CFix originX, CFix originY);

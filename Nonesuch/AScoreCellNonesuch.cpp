@@ -7,7 +7,7 @@
 #include "CNumber.h"
 #include "CScreen.h"
 #include "CSpriteA.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "CScore.h"
 #include "CScreen.h"
 #include "CSprite.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 CSceneAssets AStatusNonesuch::assets;
 

@@ -18,7 +18,8 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "Random.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <new>
 

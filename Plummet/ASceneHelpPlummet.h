@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Quadrille/ASceneHelp.h"
+#include "CSceneHelp.h"
 
 // Plummet's help: the rules on the background (entry 49), the about page
 // (entry 54) on 97, and every other key-up leaves.
-class ASceneHelpPlummet : public ASceneHelp
+class ASceneHelpPlummet : public CSceneHelp
 {
 public:
     ASceneHelpPlummet(CScreen* screen, CFix originX, CFix originY);

@@ -14,36 +14,20 @@ enum
 };
 } // namespace
 
-const ASceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
+const CSceneOptions::Layout& ASceneOptionsPlummet::PlummetLayout()
 {
-    using A = CSceneAssets;
-    static const Layout layout = {
-        {A::Surface(47), A::Array(9), A::Array(9), A::Array(9), A::Texture(9), A::DigitFont(25)},
-        0, // background
-        1, // OK
-        2, // Cancel
-        3, // radio
-        4, // slider thumb
-        5, // initials font
-        {280, 445},
-        {410, 445},
-        {{&COptions::ShowHints, {{117, 277, 279, 2}, {118, 443, 279, 1}, {119, 622, 279, 0}}, 2},
-         {&COptions::Difficulty, {{KeyTwoColours, 277, 331, 0}, {KeyThreeColours, 443, 331, 1}}, 1}},
-        {{298, 283, 410, 306, 117, 117},
-         {459, 283, 586, 306, 118, 118},
-         {634, 283, 685, 306, 119, 119},
-         {298, 336, 410, 359, KeyTwoColours, KeyTwoColours},
-         {459, 336, 586, 359, KeyThreeColours, KeyThreeColours}},
-        {395, 102}, // sound effects
-        {395, 171}, // music
-        {285, 397}, // initials
-        1,
-    };
+    static const Layout layout = [] {
+        Layout l = HintsLayout(47, 9, {280, 445}, {410, 445}, {285, 397}, 1);
+        l.groups.push_back({&COptions::Difficulty, {{KeyTwoColours, 277, 331, 0}, {KeyThreeColours, 443, 331, 1}}, 1});
+        l.captions.push_back({298, 336, 410, 359, KeyTwoColours, KeyTwoColours});
+        l.captions.push_back({459, 336, 586, 359, KeyThreeColours, KeyThreeColours});
+        return l;
+    }();
     return layout;
 }
 
 ASceneOptionsPlummet::ASceneOptionsPlummet(CScreen* owner, CGame* gameScene, CFix ox, CFix oy)
-    : ASceneOptions(owner, gameScene, ox, oy, PlummetLayout()), startDifficulty(0)
+    : CSceneOptions(owner, gameScene, ox, oy, PlummetLayout()), startDifficulty(0)
 {
 }
 
@@ -51,7 +35,7 @@ int ASceneOptionsPlummet::Enter()
 {
     const COptions* options = GetAppOptions();
     startDifficulty = options && options->Difficulty != 0 ? 1 : 0;
-    return ASceneOptions::Enter();
+    return CSceneOptions::Enter();
 }
 
 int ASceneOptionsPlummet::ChosenDifficulty() const
@@ -75,7 +59,7 @@ void ASceneOptionsPlummet::ApplyAndSave()
     // Recorded before the options take the new difficulty: the old letter.
     if (changed)
         RecordAbandonedGame();
-    ASceneOptions::ApplyAndSave();
+    CSceneOptions::ApplyAndSave();
     if (changed && game)
     {
         game->NewGame(1);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
 // Plummet's options: the volumes, the hint radios (117 blinking, 118 on,
 // 119 off), the difficulty radios (115 two colours, 116 three colours)
 // and the initials; each caption posts its radio's code. OK with another
 // difficulty records the running game under the old one and deals anew.
-class ASceneOptionsPlummet : public ASceneOptions
+class ASceneOptionsPlummet : public CSceneOptions
 {
 public:
     enum

@@ -2,19 +2,6 @@
 
 namespace
 {
-const ASceneStats::Layout kPlummet = {
-    48, 11, 25,
-    {201, 484, 0}, {201, 512, 0},
-    {359, 483, 0}, 82,
-    {473, 483, 0}, 13, 0,
-    {223, 486, 341, 509}, {223, 518, 341, 540},
-    {283, 34, 2},
-    {152, 86, 2}, {242, 86, 2}, {481, 86, 2}, {571, 86, 2},
-    {510, 386, 1}, {510, 410, 1}, {510, 434, 1},
-    {220, 332, 1}, {549, 332, 1},
-    {400, 238, 0},
-};
-
 CStatsStore PlummetStore()
 {
     return CStatsStore::ForProgram(CStatsPolicy::Plummet());
@@ -22,13 +9,15 @@ CStatsStore PlummetStore()
 } // namespace
 
 ASceneStatsPlummet::ASceneStatsPlummet(CScreen* owner, CGame* owningGame, CFix ox, CFix oy)
-    : ASceneStats(owner, owningGame, ox, oy, kPlummet, CStatsPolicy::Plummet())
+    : CSceneStats(owner, owningGame, ox, oy, PlummetLayout(), CStatsPolicy::Plummet())
 {
 }
 
-const ASceneStats::Layout& ASceneStatsPlummet::PlummetLayout()
+const CSceneStats::Layout& ASceneStatsPlummet::PlummetLayout()
 {
-    return kPlummet;
+    // Reset on 'R', back on Enter; the counters stand right-aligned in one column.
+    static const Layout layout = SharedLayout(48, 11, 82, 13, 0, {510, 386, 1}, {510, 410, 1}, {510, 434, 1});
+    return layout;
 }
 
 int ASceneStatsPlummet::IsFirstGame()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Quadrille/ASceneStats.h"
+#include "CSceneStats.h"
 
-// Plummet's statistics page and store: Quadrille's page on entry 48, the
+// Plummet's statistics page and store: the shared page on entry 48, the
 // names lettered "A" or "B" by Difficulty, the won games as the second
 // counter and scores capped at "99999" in the lists.
-class ASceneStatsPlummet : public ASceneStats
+class ASceneStatsPlummet : public CSceneStats
 {
 public:
     ASceneStatsPlummet(CScreen* screen, CGame* game, CFix originX, CFix originY);
@@ -17,7 +17,6 @@ public:
     static void RecordGameEnd(int score, int won, int* rankAll, int* rankPlayer);
     static void CountGameWon();
 
-    // The page Plummet shares with Glissade: back on Enter, reset on 'R',
-    // Esc does nothing.
+    // Back on Enter, reset on 'R', Esc does nothing.
     static const Layout& PlummetLayout();
 };

@@ -12,7 +12,7 @@
 #include "CScreen.h"
 #include "CSprite.h"
 #include "PlummetRules.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
 
 CSceneAssets AStatusPlummet::assets;
 

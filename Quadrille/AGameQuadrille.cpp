@@ -21,7 +21,8 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "QuadrilleRules.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <new>
 

@@ -20,7 +20,8 @@
 #include "MMessageDialog.h"
 #include "MOpenDialog.h"
 #include "SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Quadrille/ASceneHelp.h"
+#include "CSceneHelp.h"
 
 // The ring variant's help: one page of rules on the background, the about
 // page on 97; every other key leaves. The chain variant's help is the same
 // scene with its own background and button places.
-class ASceneHelpSnarl : public ASceneHelp
+class ASceneHelpSnarl : public CSceneHelp
 {
 public:
     ASceneHelpSnarl(CScreen* screen, CFix originX, CFix originY);

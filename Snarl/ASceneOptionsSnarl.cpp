@@ -11,37 +11,18 @@ ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox
 
 ASceneOptionsSnarl::ASceneOptionsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy, const Layout& page,
                                        int playedRing)
-    : ASceneOptions(owner, gameScene, ox, oy, page), playedRingMode(playedRing)
+    : CSceneOptions(owner, gameScene, ox, oy, page), playedRingMode(playedRing)
 {
 }
 
-ASceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int withRings)
+CSceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int withRings)
 {
-    using A = CSceneAssets;
-    Layout layout = {
-        {A::Surface(backgroundEntry), A::Array(9), A::Array(9), A::Array(9), A::Texture(9), A::DigitFont(25)},
-        0, // background
-        1, // OK
-        2, // Cancel
-        3, // radio
-        4, // slider thumb
-        5, // initials font
-        {280, 445},
-        {410, 445},
-        // Any stored value but 2 and 1 shows hints off; any UseRingMode but 0 the ring variant.
-        {{&COptions::ShowHints, {{117, 277, 279, 2}, {118, 443, 279, 1}, {119, 622, 279, 0}}, 2},
-         {&COptions::UseRingMode, {{KeyRingVariant, 277, 226, 1}, {KeyChainVariant, 443, 226, 0}}, 0}},
-        // The captions post their radio's own code.
-        {{298, 283, 410, 306, 117, 117},
-         {459, 283, 586, 306, 118, 118},
-         {634, 283, 685, 306, 119, 119},
-         {298, 230, 406, 253, KeyRingVariant, KeyRingVariant},
-         {459, 230, 575, 253, KeyChainVariant, KeyChainVariant}},
-        {395, 102}, // sound effects
-        {395, 171}, // music
-        {285, 399}, // initials
-        0,
-    };
+    Layout layout = HintsLayout(backgroundEntry, 9, {280, 445}, {410, 445}, {285, 399}, 0);
+    // Any UseRingMode but 0 shows the ring variant.
+    layout.groups.push_back(
+        {&COptions::UseRingMode, {{KeyRingVariant, 277, 226, 1}, {KeyChainVariant, 443, 226, 0}}, 0});
+    layout.captions.push_back({298, 230, 406, 253, KeyRingVariant, KeyRingVariant});
+    layout.captions.push_back({459, 230, 575, 253, KeyChainVariant, KeyChainVariant});
     if (withRings)
     {
         layout.groups.push_back(
@@ -52,7 +33,7 @@ ASceneOptions::Layout ASceneOptionsSnarl::VariantLayout(int backgroundEntry, int
     return layout;
 }
 
-const ASceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
+const CSceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
 {
     static const Layout layout = VariantLayout(85, 1);
     return layout;
@@ -60,7 +41,7 @@ const ASceneOptions::Layout& ASceneOptionsSnarl::SnarlLayout()
 
 void ASceneOptionsSnarl::ApplyAndSave()
 {
-    ASceneOptions::ApplyAndSave();
+    CSceneOptions::ApplyAndSave();
     LoadGameInitials();
 }
 

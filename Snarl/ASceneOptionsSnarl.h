@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Quadrille/ASceneOptions.h"
+#include "CSceneOptions.h"
 
 // Game 6's options: volumes, initials, the hint radios (117-119), the
 // variant radios (99 ring, 100 chain) and, in the ring variant, the ring
 // markings (97 shown, 98 hidden). The scene ends with result 1 when the
 // variant its radios show is not the one being played (after Cancel too),
 // so the screen builds game 6 again in the saved variant.
-class ASceneOptionsSnarl : public ASceneOptions
+class ASceneOptionsSnarl : public CSceneOptions
 {
 public:
     enum

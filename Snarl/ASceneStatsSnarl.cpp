@@ -1,5 +1,6 @@
 #include "ASceneStatsSnarl.h"
 
+#include "AnswerDialog.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSprite.h"
@@ -12,7 +13,7 @@
 #include "CStatsStore.h"
 #include "CStatus.h"
 #include "SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "PictureButtons.h"
 
 #include <cstdio>
 #include <cstring>
@@ -191,8 +192,6 @@ namespace
 {
 const unsigned kNumberColour = 0xFFFFFF00u;
 const int kButtonDepth = 100;
-// The reset dialog's buttons count up from this code: '1' yes, '2' no.
-const int kDialogCode = 48;
 const int kAnswerYes = 1;
 enum
 {
@@ -452,22 +451,9 @@ int ASceneStatsSnarl::OnKeyUp(int key)
 
 void ASceneStatsSnarl::ShowResetStatsConfirm()
 {
-    Suspend(0);
-    char empty[] = "";
-    const CLabelText caption = {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0};
-    const CLabelText texts[3] = {caption, caption, caption};
-    const CLabelStyle style = {CLabelStyle::KindPush, kDialogCode, 1, 0xFF7F0000u, 0, 0};
-    pResetDialog = new (std::nothrow) CSceneDialog(screen, this, assets.Picture(AssetDialogPanel),
-                                                   assets.Frames(AssetDialogButtons), nullptr, texts, &style, 2,
-                                                   400, 238, 0, 0);
-    if (!pResetDialog)
-    {
-        Resume();
-        return;
-    }
-    pResetDialog->LoadAssets();
-    pResetDialog->Enter();
-    if (game)
+    pResetDialog =
+        OpenAnswerDialog(this, assets.Picture(AssetDialogPanel), assets.Frames(AssetDialogButtons), 2, 400, 238);
+    if (pResetDialog && game)
         game->PlayClickSound();
 }
 

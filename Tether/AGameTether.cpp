@@ -17,7 +17,8 @@
 #include "CSprite.h"
 #include "CSpriteA.h"
 #include "Snarl/SnarlShared.h"
-#include "frontend/AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 
 #include <initializer_list>
 #include <new>

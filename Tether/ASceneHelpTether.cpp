@@ -1,8 +1,8 @@
 #include "ASceneHelpTether.h"
 
-ASceneHelpTether::ASceneHelpTether(CScreen* owner, CFix ox, CFix oy) : ASceneHelp(owner, ox, oy, TetherLayout()) {}
+ASceneHelpTether::ASceneHelpTether(CScreen* owner, CFix ox, CFix oy) : CSceneHelp(owner, ox, oy, TetherLayout()) {}
 
-const ASceneHelp::Layout& ASceneHelpTether::TetherLayout()
+const CSceneHelp::Layout& ASceneHelpTether::TetherLayout()
 {
     static const Layout layout = ASceneHelpSnarl::VariantLayout(99, 284, 400);
     return layout;

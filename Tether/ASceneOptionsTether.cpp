@@ -7,7 +7,7 @@ ASceneOptionsTether::ASceneOptionsTether(CScreen* owner, CGame* gameScene, CFix 
 {
 }
 
-const ASceneOptions::Layout& ASceneOptionsTether::TetherLayout()
+const CSceneOptions::Layout& ASceneOptionsTether::TetherLayout()
 {
     static const Layout layout = VariantLayout(98, 0);
     return layout;

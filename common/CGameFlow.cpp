@@ -1,6 +1,7 @@
 #include "CGameFlow.h"
 
 #include "ActorCalls.h"
+#include "AnswerDialog.h"
 #include "BSound.h"
 #include "CAssetOwner.h"
 #include "CActorButton.h"
@@ -518,23 +519,11 @@ void CGameFlow::OpenConfirmDialog(int quit)
     if (screen)
         screen->StopMusic();
     StopDieSounds();
-    Suspend(0);
-    static char empty[] = "";
-    const CLabelText texts[3] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
-    const CLabelStyle style = {CLabelStyle::KindPush, KeyDialogAnswer, 1, 0xFF7F0000u, 0, 0};
     CSceneDialog* dialog =
-        new (std::nothrow) CSceneDialog(screen, this, quit ? dialogArt.quitPanel : dialogArt.newPanel,
-                                        dialogArt.twoButtons, nullptr, texts, &style, 2, 400, 267, 0, 0);
+        OpenAnswerDialog(this, quit ? dialogArt.quitPanel : dialogArt.newPanel, dialogArt.twoButtons, 2, 400, 267);
     if (!dialog)
-    {
-        Resume();
         return;
-    }
     (quit ? pSceneQuitConfirm : pSceneResetConfirm) = dialog;
-    dialog->LoadAssets();
-    dialog->Enter();
     PlayClickSound();
 }
 
@@ -542,20 +531,9 @@ void CGameFlow::OpenHiddenPicture()
 {
     if (screen)
         screen->StopMusic();
-    Suspend(0);
-    static char empty[] = "";
-    const CLabelText texts[2] = {{empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0},
-                                 {empty, 8, 0, 0, nullptr, 0, 0xFFFFFFFFu, 0, 0}};
-    const CLabelStyle style = {CLabelStyle::KindPush, KeyDialogAnswer, 1, 0xFF7F0000u, 0, 0};
-    pSceneHiddenPicture = new (std::nothrow) CSceneDialog(screen, this, dialogArt.hiddenPanel, dialogArt.oneButton,
-                                                          nullptr, texts, &style, 1, 401, 267, 0, 0);
+    pSceneHiddenPicture = OpenAnswerDialog(this, dialogArt.hiddenPanel, dialogArt.oneButton, 1, 401, 267);
     if (!pSceneHiddenPicture)
-    {
-        Resume();
         return;
-    }
-    pSceneHiddenPicture->LoadAssets();
-    pSceneHiddenPicture->Enter();
     PlayClickSound();
 }
 

@@ -1,6 +1,7 @@
 #include "ASceneMain.h"
 
-#include "AFrontendControls.h"
+#include "DeleteAndClear.h"
+#include "PictureButtons.h"
 #include "AGameTable.h"
 #include "ASceneHelpKestrova.h"
 #include "ASceneOptionsKestrova.h"

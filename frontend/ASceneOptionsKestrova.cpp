@@ -1,16 +1,13 @@
 #include "ASceneOptionsKestrova.h"
 
-#include "AFrontendControls.h"
-#include "Quadrille/ASceneOptions.h"
+#include "PictureButtons.h"
+#include "CSceneOptions.h"
 #include "CActorButton.h"
 #include "CActorHotspot.h"
 #include "CActorSlider.h"
 #include "CActorSprite.h"
-#include "CFileMM.h"
 #include "COptions.h"
 #include "CScreen.h"
-#include "CSprite.h"
-#include "CSpriteA.h"
 
 namespace
 {
@@ -19,6 +16,16 @@ const int kKeyCancel = 27;
 const int kKeyFullscreen = 120;
 const int kKeyWindowed = 121;
 
+// The rows of the asset table.
+enum
+{
+    AssetBackground,
+    AssetOK,
+    AssetCancel,
+    AssetRadio,
+    AssetThumb
+};
+
 CActorButton* MakeRadio(CScene* scene, int x, int y, int command, CSpriteArray* frames)
 {
     return MakeFrontendButton(scene, x, y, 100, CLabelStyle::KindLatch, command, frames, kCaptionYellow, 12);
@@ -26,16 +33,13 @@ CActorButton* MakeRadio(CScene* scene, int x, int y, int command, CSpriteArray* 
 } // namespace
 
 ASceneOptionsKestrova::ASceneOptionsKestrova(CScreen* owner, CFix ox, CFix oy)
-    : CScene(owner, ox, oy, 0, 1, 0, 1)
+    : CChildScene(owner, ox, oy, SceneKindOptions)
 {
-    kind = SceneKindOptions;
     pasBackground = nullptr;
     pButtonOK = pButtonCancel = pButtonWindowed = pButtonFullscreen = nullptr;
     pHotspotWindowed = pHotspotFullscreen = nullptr;
     pSliderMusic = nullptr;
     sliderStart = 0;
-    pBackgroundImage = pThumbImage = nullptr;
-    pOKFrames = pCancelFrames = pRadioFrames = nullptr;
     canSuspend = 0;
 }
 
@@ -46,38 +50,20 @@ ASceneOptionsKestrova::~ASceneOptionsKestrova()
 
 int ASceneOptionsKestrova::MusicFromSlider(int value)
 {
-    return ASceneOptions::PercentFromSlider(value);
+    return CSceneOptions::PercentFromSlider(value);
 }
 
 int ASceneOptionsKestrova::SliderFromMusic(int music)
 {
-    return ASceneOptions::SliderFromPercent(music);
+    return CSceneOptions::SliderFromPercent(music);
 }
 
 int ASceneOptionsKestrova::LoadAssets()
 {
     FreeAssets();
     FadeIn();
-    if (CFileMM* file = screen ? screen->assetFiles[0] : nullptr)
-    {
-        file->SeekEntry(0);
-        pBackgroundImage = LoadSprite(file, 0);
-        file->SeekEntry(9);
-        pOKFrames = LoadSpriteArray(file, 1);
-        pCancelFrames = LoadSpriteArray(file, 1);
-        pRadioFrames = LoadSpriteArray(file, 1);
-        pThumbImage = LoadSprite(file, 1);
-    }
-    return 0;
-}
-
-int ASceneOptionsKestrova::FreeAssets()
-{
-    DeleteAndClear(pBackgroundImage);
-    DeleteAndClear(pOKFrames);
-    DeleteAndClear(pCancelFrames);
-    DeleteAndClear(pRadioFrames);
-    DeleteAndClear(pThumbImage);
+    using A = CSceneAssets;
+    LoadTable({A::Surface(0), A::Array(9), A::Array(9), A::Array(9), A::Texture(9)});
     return 0;
 }
 
@@ -92,19 +78,19 @@ int ASceneOptionsKestrova::Enter()
 
 void ASceneOptionsKestrova::BuildOptions()
 {
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), pBackgroundImage, 0);
+    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(AssetBackground), 0);
     if (screen)
         screen->StopMusic();
     ready = 0;
     Suspend(0);
-    pButtonOK = MakePushButton(this, 270, 445, 100, kKeyOK, pOKFrames, kCaptionYellow, 12);
-    pButtonCancel = MakePushButton(this, 400, 445, 100, kKeyCancel, pCancelFrames, kCaptionYellow, 12);
-    pButtonWindowed = MakeRadio(this, 277, 226, kKeyWindowed, pRadioFrames);
-    pButtonFullscreen = MakeRadio(this, 443, 226, kKeyFullscreen, pRadioFrames);
+    pButtonOK = MakePushButton(this, 270, 445, 100, kKeyOK, assets.Frames(AssetOK), kCaptionYellow, 12);
+    pButtonCancel = MakePushButton(this, 400, 445, 100, kKeyCancel, assets.Frames(AssetCancel), kCaptionYellow, 12);
+    pButtonWindowed = MakeRadio(this, 277, 226, kKeyWindowed, assets.Frames(AssetRadio));
+    pButtonFullscreen = MakeRadio(this, 443, 226, kKeyFullscreen, assets.Frames(AssetRadio));
     pHotspotWindowed = new CActorHotspot(this, 298, 230, 406, 253, CFix(200), kKeyWindowed);
     pHotspotFullscreen = new CActorHotspot(this, 459, 230, 575, 253, CFix(200), kKeyFullscreen);
     pSliderMusic = new CActorSlider(this, CFix3(CFix(395), CFix(171), CFix(100)), SliderLeft, SliderRight, 415, 0,
-                                    pThumbImage, 0);
+                                    assets.Picture(AssetThumb), 0);
     ShowWindowMode();
     ready = 1;
     Resume();
@@ -174,11 +160,4 @@ int ASceneOptionsKestrova::OnKeyUp(int key)
         return 0;
     }
     return CScene::OnKeyUp(key);
-}
-
-void ASceneOptionsKestrova::Tick()
-{
-    CScene::Tick();
-    if (ready && IsFadeOutDone() && screen)
-        screen->EndScene(this, SceneResultDone, 1);
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "CScene.h"
+#include "CChildScene.h"
 
 class CActorButton;
 class CActorHotspot;
 class CActorSlider;
 class CActorSprite;
-class CSprite;
-class CSpriteArray;
 
 // The program-wide options: music volume and window mode. Changes are
 // stored only on OK; the window mode takes effect at the next start.
-class ASceneOptionsKestrova : public CScene
+class ASceneOptionsKestrova : public CChildScene
 {
 public:
     enum
@@ -27,10 +25,8 @@ public:
     int LoadAssets() override;
     // Builds the scene and puts the slider at the stored Music value.
     int Enter() override;
-    int FreeAssets() override;
     int OnKeyDown(int key) override;
     int OnKeyUp(int key) override;
-    void Tick() override;
 
     void BuildOptions();
     void ShowWindowMode();
@@ -51,10 +47,4 @@ public:
     CActorSlider* pSliderMusic;
     // Where Enter put the slider: an untouched slider leaves Music alone.
     int sliderStart;
-
-    CSprite* pBackgroundImage;
-    CSpriteArray* pOKFrames;
-    CSpriteArray* pCancelFrames;
-    CSpriteArray* pRadioFrames;
-    CSprite* pThumbImage;
 };

@@ -19,17 +19,17 @@ namespace
 class OptionsTest : public ScenesTest
 {
 protected:
-    ASceneOptions* Open()
+    CSceneOptions* Open()
     {
         Options().Load();
         game->Suspend(0);
-        ASceneOptions* options = Game().makeOptions(screen, game, CFix(OriginX), CFix(OriginY));
+        CSceneOptions* options = Game().makeOptions(screen, game, CFix(OriginX), CFix(OriginY));
         EXPECT_EQ(0, options->LoadAssets());
         EXPECT_EQ(0, options->Enter());
         RunFrames(30); // the fade-in
         return options;
     }
-    static std::string Pressed(ASceneOptions* options)
+    static std::string Pressed(CSceneOptions* options)
     {
         std::string pressed;
         for (int command : {117, 118, 119})
@@ -118,7 +118,7 @@ TEST(OptionsWithoutApplication, NothingIsReadOrWritten)
 
 TEST_P(OptionsTest, ControlsStandWhereTheGamePutsThem)
 {
-    ASceneOptions* options = Open();
+    CSceneOptions* options = Open();
     EXPECT_EQ(SceneKindOptions, options->kind);
     ASSERT_NE(nullptr, options->pasBackground->GetImage());
     EXPECT_EQ(Game().ok.x - OriginX, options->pButtonOK->GetBounds().left);
@@ -144,7 +144,7 @@ TEST_P(OptionsTest, RadiosStartFromTheStoredHints)
         SCOPED_TRACE(c.showHints);
         if (c.showHints != -2)
             config.WriteDword("ShowHints", c.showHints);
-        std::unique_ptr<ASceneOptions> options(Open());
+        std::unique_ptr<CSceneOptions> options(Open());
         EXPECT_EQ(c.pressed, Pressed(options.get()));
     }
 }
@@ -152,7 +152,7 @@ TEST_P(OptionsTest, RadiosStartFromTheStoredHints)
 TEST_P(OptionsTest, OkSavesTheChosenHintsAndTheGameAppliesThem)
 {
     config.WriteDword("ShowHints", 2);
-    ASceneOptions* options = Open();
+    CSceneOptions* options = Open();
     // The caption of "hints off" selects its radio.
     Click(660, 295);
     EXPECT_EQ("119", Pressed(options));
@@ -172,7 +172,7 @@ TEST_P(OptionsTest, CancelKeepsEveryValue)
     config.WriteDword("ShowHints", 2);
     config.WriteDword("SFX", 57);
     const std::vector<std::string> before = config.Names();
-    ASceneOptions* options = Open();
+    CSceneOptions* options = Open();
     Press(119);
     Press('Z');
     ClickActor(options->pButtonCancel);

@@ -30,17 +30,17 @@ MRegistry* Registry()
 }
 
 template <class Scene>
-ASceneOptions* MakeOptions(CScreen* s, CGame* g, CFix x, CFix y)
+CSceneOptions* MakeOptions(CScreen* s, CGame* g, CFix x, CFix y)
 {
     return new Scene(s, g, x, y);
 }
 template <class Scene>
-ASceneHelp* MakeHelp(CScreen* s, CFix x, CFix y)
+CSceneHelp* MakeHelp(CScreen* s, CFix x, CFix y)
 {
     return new Scene(s, x, y);
 }
 template <class Scene>
-ASceneStats* MakeStats(CScreen* s, CGame* g, CFix x, CFix y)
+CSceneStats* MakeStats(CScreen* s, CGame* g, CFix x, CFix y)
 {
     return new Scene(s, g, x, y);
 }

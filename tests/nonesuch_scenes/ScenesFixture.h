@@ -2,9 +2,9 @@
 
 #include "Crevasse/AOptionsCrevasse.h"
 #include "Nonesuch/AOptionsNonesuch.h"
-#include "Quadrille/ASceneHelp.h"
-#include "Quadrille/ASceneOptions.h"
-#include "Quadrille/ASceneStats.h"
+#include "CSceneHelp.h"
+#include "CSceneOptions.h"
+#include "CSceneStats.h"
 #include "frontend/AScreenKestrova.h"
 #include "CGame.h"
 #include "CStatsPolicy.h"
@@ -23,16 +23,16 @@ namespace nonesuchscenes
 struct GameCase
 {
     const char* name;
-    ASceneOptions* (*makeOptions)(CScreen*, CGame*, CFix, CFix);
-    ASceneHelp* (*makeHelp)(CScreen*, CFix, CFix);
-    ASceneStats* (*makeStats)(CScreen*, CGame*, CFix, CFix);
+    CSceneOptions* (*makeOptions)(CScreen*, CGame*, CFix, CFix);
+    CSceneHelp* (*makeHelp)(CScreen*, CFix, CFix);
+    CSceneStats* (*makeStats)(CScreen*, CGame*, CFix, CFix);
     // The game's store: a started game, then its end (won only counts in
     // Crevasse).
     void (*countStarted)();
     void (*recordEnd)(int score, int won);
     CStatsPolicy (*policy)();
-    ASceneOptions::Point ok;
-    ASceneOptions::Point cancel;
+    CSceneOptions::Point ok;
+    CSceneOptions::Point cancel;
     // Saving the options writes "ShowColMarkers".
     bool savesMarkers;
     // The second counter's value name ("GamesWon" or "GamesFinished").

@@ -25,10 +25,10 @@ enum
 class HelpTest : public ScenesTest
 {
 protected:
-    ASceneHelp* Open()
+    CSceneHelp* Open()
     {
         game->Suspend(0);
-        ASceneHelp* help = Game().makeHelp(screen, CFix(OriginX), CFix(OriginY));
+        CSceneHelp* help = Game().makeHelp(screen, CFix(OriginX), CFix(OriginY));
         EXPECT_EQ(0, help->LoadAssets());
         EXPECT_EQ(0, help->Enter());
         RunFrames(30);
@@ -38,7 +38,7 @@ protected:
 
 TEST_P(HelpTest, TheAboutPageOpensAndStaysUntilTheSceneLeaves)
 {
-    ASceneHelp* help = Open();
+    CSceneHelp* help = Open();
     EXPECT_EQ(SceneKindHelp, help->kind);
     ASSERT_NE(nullptr, help->pasBackground->GetImage());
     for (const auto& b : {std::make_pair(kAbout, 88), std::make_pair(kReturn, 216)})
@@ -68,14 +68,14 @@ TEST_P(HelpTest, EveryKeyButAboutLeaves)
     for (int key : {static_cast<int>(kReturn), 27, 13, static_cast<int>('X'), 98})
     {
         SCOPED_TRACE(key);
-        ASceneHelp* help = Open();
+        CSceneHelp* help = Open();
         Press(key);
         EXPECT_TRUE(help->IsFadingOut());
         Press(kAbout);
         EXPECT_TRUE(help->GetPage(kAbout)->IsHidden()) << "no page opens while leaving";
         EXPECT_TRUE(RunUntilGameOnTop());
     }
-    ASceneHelp* help = Open();
+    CSceneHelp* help = Open();
     ClickActor(help->GetButton(kReturn));
     EXPECT_TRUE(RunUntilGameOnTop()) << "the Return button";
 }
@@ -83,10 +83,10 @@ TEST_P(HelpTest, EveryKeyButAboutLeaves)
 class StatsTest : public ScenesTest
 {
 protected:
-    ASceneStats* Open()
+    CSceneStats* Open()
     {
         game->Suspend(0);
-        ASceneStats* stats = Game().makeStats(screen, game, CFix(OriginX), CFix(OriginY));
+        CSceneStats* stats = Game().makeStats(screen, game, CFix(OriginX), CFix(OriginY));
         EXPECT_EQ(0, stats->LoadAssets());
         EXPECT_EQ(0, stats->Enter());
         return stats;
@@ -105,13 +105,13 @@ protected:
     static std::vector<std::string> Column(CActorButton* const* lines)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < ASceneStats::ListLines; ++i)
+        for (int i = 0; i < CSceneStats::ListLines; ++i)
             texts.push_back(lines[i]->GetText());
         return texts;
     }
     static std::vector<std::string> Padded(std::vector<std::string> texts)
     {
-        texts.resize(ASceneStats::ListLines);
+        texts.resize(CSceneStats::ListLines);
         return texts;
     }
     std::string Second(const char* scope) const { return std::string(Game().secondCounter) + scope; }
@@ -132,7 +132,7 @@ TEST_P(StatsTest, BothViewsShowTheListsAndTheGamesCounters)
     Play("XYZ", {{1200, 1}});
     Play("ABC", {{640, 1}, {985, 0}, {433, 1}});
     EXPECT_EQ(won ? 2 : 3, config.ReadDword(("ABC" + Second("")).c_str()));
-    ASceneStats* stats = Open();
+    CSceneStats* stats = Open();
     EXPECT_EQ(SceneKindStatistics, stats->kind);
     ASSERT_NE(nullptr, stats->pasBackground->GetImage());
 
@@ -158,7 +158,7 @@ TEST_P(StatsTest, BothViewsShowTheListsAndTheGamesCounters)
         for (CActorButton* counter : {stats->pStarted, stats->pSecond, stats->pAverage})
             EXPECT_EQ(510, counter->GetBounds().right + OriginX);
     }
-    screen->OnKeyDown(ASceneStats::KeyViewPlayer);
+    screen->OnKeyDown(CSceneStats::KeyViewPlayer);
     EXPECT_STREQ("3", stats->pStarted->GetText());
 }
 
@@ -167,7 +167,7 @@ TEST_P(StatsTest, ResetOnRAsksFirstThenEnterLeaves)
     const bool won = Game().policy().showWon != 0;
     Play("XYZ", {{700, 1}});
     Play("ABC", {{900, 1}, {300, 0}});
-    ASceneStats* stats = Open();
+    CSceneStats* stats = Open();
     const std::vector<std::string> before = Snapshot();
 
     // Neither Esc nor Quadrille's reset key act here.

@@ -29,10 +29,10 @@ namespace
 const GameCase kPlummet = {
     "Plummet",
     [] { return static_cast<COptions*>(new AOptionsPlummet()); },
-    [](CScreen* s, CGame* g) { return static_cast<ASceneStats*>(new ASceneStatsPlummet(s, g, CFix(), CFix())); },
-    [](CScreen* s) { return static_cast<ASceneHelp*>(new ASceneHelpPlummet(s, CFix(), CFix())); },
+    [](CScreen* s, CGame* g) { return static_cast<CSceneStats*>(new ASceneStatsPlummet(s, g, CFix(), CFix())); },
+    [](CScreen* s) { return static_cast<CSceneHelp*>(new ASceneHelpPlummet(s, CFix(), CFix())); },
     [](CScreen* s, CGame* g) {
-        return static_cast<ASceneOptions*>(new ASceneOptionsPlummet(s, g, CFix(), CFix()));
+        return static_cast<CSceneOptions*>(new ASceneOptionsPlummet(s, g, CFix(), CFix()));
     },
     &ASceneStatsPlummet::CountGameStarted,
     &ASceneStatsPlummet::RecordGameEnd,
@@ -44,10 +44,10 @@ const GameCase kPlummet = {
 const GameCase kGlissade = {
     "Glissade",
     [] { return static_cast<COptions*>(new AOptionsGlissade()); },
-    [](CScreen* s, CGame* g) { return static_cast<ASceneStats*>(new ASceneStatsGlissade(s, g, CFix(), CFix())); },
-    [](CScreen* s) { return static_cast<ASceneHelp*>(new ASceneHelpGlissade(s, CFix(), CFix())); },
+    [](CScreen* s, CGame* g) { return static_cast<CSceneStats*>(new ASceneStatsGlissade(s, g, CFix(), CFix())); },
+    [](CScreen* s) { return static_cast<CSceneHelp*>(new ASceneHelpGlissade(s, CFix(), CFix())); },
     [](CScreen* s, CGame* g) {
-        return static_cast<ASceneOptions*>(new ASceneOptionsGlissade(s, g, CFix(), CFix()));
+        return static_cast<CSceneOptions*>(new ASceneOptionsGlissade(s, g, CFix(), CFix()));
     },
     &ASceneStatsGlissade::CountGameStarted,
     &ASceneStatsGlissade::RecordGameEnd,

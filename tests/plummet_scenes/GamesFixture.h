@@ -4,9 +4,9 @@
 // asset file on the real device, the program's screen carrying out scene
 // ends, keys and clicks through the real routing, and a registry key of the
 // test's own. Every test runs once for each game.
-#include "Quadrille/ASceneHelp.h"
-#include "Quadrille/ASceneOptions.h"
-#include "Quadrille/ASceneStats.h"
+#include "CSceneHelp.h"
+#include "CSceneOptions.h"
+#include "CSceneStats.h"
 #include "frontend/AScreenKestrova.h"
 
 #include "CGame.h"
@@ -27,9 +27,9 @@ struct GameCase
 {
     const char* name;
     COptions* (*makeOptions)();
-    ASceneStats* (*makeStats)(CScreen* screen, CGame* game);
-    ASceneHelp* (*makeHelp)(CScreen* screen);
-    ASceneOptions* (*makeOptionsScene)(CScreen* screen, CGame* game);
+    CSceneStats* (*makeStats)(CScreen* screen, CGame* game);
+    CSceneHelp* (*makeHelp)(CScreen* screen);
+    CSceneOptions* (*makeOptionsScene)(CScreen* screen, CGame* game);
     // The game's store operations.
     void (*countGameStarted)();
     void (*recordGameEnd)(int score, int won, int* rankAll, int* rankPlayer);

@@ -42,16 +42,16 @@ protected:
         EXPECT_EQ(0, scene->Enter());
         return scene;
     }
-    ASceneOptions* OpenOptions()
+    CSceneOptions* OpenOptions()
     {
         LoadOptions();
-        ASceneOptions* options = Enter(Game().makeOptionsScene(screen, game));
+        CSceneOptions* options = Enter(Game().makeOptionsScene(screen, game));
         for (int i = 0; i < 30; ++i)
             Frame(); // the fade-in
         return options;
     }
     // The pressed radios, as a list like "117 115".
-    static std::string Pressed(ASceneOptions* options)
+    static std::string Pressed(CSceneOptions* options)
     {
         std::string pressed;
         for (int command : {kHintsBlinking, kHintsOn, kHintsOff, kTwoColours, kThreeColours})
@@ -63,13 +63,13 @@ protected:
     static std::vector<std::string> Column(CActorButton* const* lines)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < ASceneStats::ListLines; ++i)
+        for (int i = 0; i < CSceneStats::ListLines; ++i)
             texts.push_back(lines[i]->GetText());
         return texts;
     }
     static std::vector<std::string> Padded(std::vector<std::string> texts)
     {
-        texts.resize(ASceneStats::ListLines);
+        texts.resize(CSceneStats::ListLines);
         return texts;
     }
     // Games of a player at a difficulty, each started and finished.
@@ -90,7 +90,7 @@ protected:
 
 TEST_P(ScenesTest, OptionsControlsComeFromTheGameEntries)
 {
-    ASceneOptions* options = OpenOptions();
+    CSceneOptions* options = OpenOptions();
     EXPECT_EQ(SceneKindOptions, options->kind);
     ASSERT_NE(nullptr, options->pasBackground->GetImage());
     EXPECT_EQ(800, options->pasBackground->GetImage()->width);
@@ -127,7 +127,7 @@ TEST_P(ScenesTest, OptionsRadiosStartFromTheStoredValues)
             Write("ShowHints", c.showHints);
             Write("Difficulty", c.difficulty);
         }
-        ASceneOptions* options = OpenOptions();
+        CSceneOptions* options = OpenOptions();
         EXPECT_EQ(Game().hasDifficultyRadios ? c.plummet : c.glissade, Pressed(options));
         delete options;
     }
@@ -137,7 +137,7 @@ TEST_P(ScenesTest, OptionsOkSavesTheChoicesAndCancelNothing)
 {
     Write("ShowHints", 2);
     // Cancel after a change by key and a caption click.
-    ASceneOptions* options = OpenOptions();
+    CSceneOptions* options = OpenOptions();
     SendKeyDown(kHintsOn);
     ClickMiddle(options->GetCaption(kHintsOff));
     EXPECT_EQ("119" + std::string(Game().hasDifficultyRadios ? " 115" : ""), Pressed(options));
@@ -167,7 +167,7 @@ TEST_P(ScenesTest, OptionsOkKeepsUntouchedVolumesAndRoundsMovedOnes)
 {
     Write("SFX", 53);
     Write("Music", 59);
-    ASceneOptions* options = OpenOptions();
+    CSceneOptions* options = OpenOptions();
     EXPECT_EQ(406, options->pSliderEffects->GetValue());
     Press(13);
     ASSERT_TRUE(RunUntilBackInGame());
@@ -230,7 +230,7 @@ TEST_P(ScenesTest, HelpShowsTheAboutPageAndAnyOtherKeyLeaves)
     for (int leaveKey : {120, 27, 13, int('X')})
     {
         SCOPED_TRACE(leaveKey);
-        ASceneHelp* help = Enter(Game().makeHelp(screen));
+        CSceneHelp* help = Enter(Game().makeHelp(screen));
         EXPECT_EQ(SceneKindHelp, help->kind);
         ASSERT_NE(nullptr, help->pasBackground->GetImage());
         EXPECT_EQ(800, help->pasBackground->GetImage()->width);
@@ -274,7 +274,7 @@ TEST_P(ScenesTest, StatisticsShowBothViewsOfTheDifficultysLetter)
     EXPECT_EQ(150000, Value("ABCTS1A"));
     EXPECT_EQ(0, Game().isFirstGame());
 
-    ASceneStats* stats = Enter(Game().makeStats(screen, game));
+    CSceneStats* stats = Enter(Game().makeStats(screen, game));
     EXPECT_EQ(SceneKindStatistics, stats->kind);
     EXPECT_EQ(CActorButton::StatePressed, stats->pButtonPlayer->GetState());
     EXPECT_EQ(Padded({"99999", "99999", " 640"}), Column(stats->pTopScores)) << "150000 is capped";
@@ -293,7 +293,7 @@ TEST_P(ScenesTest, StatisticsShowBothViewsOfTheDifficultysLetter)
 
     // Difficulty 1 keeps apart.
     Options().Difficulty = 1;
-    SendKeyDown(ASceneStats::KeyViewPlayer);
+    SendKeyDown(CSceneStats::KeyViewPlayer);
     EXPECT_EQ(Padded({" 700"}), Column(stats->pTopScores));
     EXPECT_STREQ("1", stats->pSecond->GetText());
 
@@ -311,7 +311,7 @@ TEST_P(ScenesTest, StatisticsResetAsksAndClearsThePlayerOfThisDifficultyOnly)
     Play("ABC", 1, {{2500, 1}, {300, 0}});
     Play("ABC", 0, {{800, 1}});
     Options().Difficulty = 1;
-    ASceneStats* stats = Enter(Game().makeStats(screen, game));
+    CSceneStats* stats = Enter(Game().makeStats(screen, game));
 
     Press(82);
     ASSERT_NE(nullptr, TopDialog());

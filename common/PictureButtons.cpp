@@ -1,4 +1,4 @@
-#include "AFrontendControls.h"
+#include "PictureButtons.h"
 
 #include "CFix.h"
 

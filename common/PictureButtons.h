@@ -5,8 +5,8 @@
 class CScene;
 class CSpriteArray;
 
-// The front end's buttons: picture buttons with an empty caption, no box,
-// no digits, pinned.
+// The program's picture buttons (the front end's look, shared by the games):
+// an empty caption, no box, no digits, pinned.
 const unsigned kCaptionWhite = 0xFFFFFFFFu;
 const unsigned kCaptionYellow = 0xFFFFFF00u;
 
@@ -18,10 +18,4 @@ inline CActorButton* MakePushButton(CScene* scene, int x, int y, int z, int comm
                                     unsigned captionColour, int maxLength)
 {
     return MakeFrontendButton(scene, x, y, z, CLabelStyle::KindPush, command, frames, captionColour, maxLength);
-}
-
-template <class T> void DeleteAndClear(T*& p)
-{
-    delete p;
-    p = nullptr;
 }
