@@ -229,14 +229,16 @@ HRESULT MGraphics::SetTransform(D3DTRANSFORMSTATETYPE type, const MMatrix& matri
 
 int MGraphics::IsDeviceLost()
 {
-    return device && device->TestCooperativeLevel() != D3D_OK ? 1 : 0;
+    lostLevel = device ? device->TestCooperativeLevel() : D3D_OK;
+    return lostLevel != D3D_OK ? 1 : 0;
 }
 
 int MGraphics::BeginFrame()
 {
     if (!device)
         return MResultDeviceLost;
-    HRESULT level = device->TestCooperativeLevel();
+    HRESULT level = lostLevel != D3D_OK ? lostLevel : device->TestCooperativeLevel();
+    lostLevel = D3D_OK;
     if (level == D3DERR_DEVICELOST)
         return MResultDeviceLost;
     if (level == D3DERR_DEVICENOTRESET)

@@ -143,4 +143,7 @@ private:
     int fullScreen;
     unsigned refreshRate;
     unsigned long long lastPresentCounts;
+    // A loss IsDeviceLost read, for the BeginFrame of the same frame: the
+    // cooperative level is tested once a frame.
+    HRESULT lostLevel = D3D_OK;
 };

@@ -2,6 +2,7 @@
 // the frames skipped while it is lost, the reset, the picture and the
 // resources after it, resets that fail, and a window-mode change made in
 // the options while games are played.
+#include "CFrameSkip.h"
 #include "LossyDevice.h"
 #include "ResourceTally.h"
 
@@ -96,11 +97,13 @@ protected:
         EXPECT_TRUE(cell->IsFilled()) << "cell " << cellId;
     }
 
-    // The picture of one frame with the clock standing still.
+    // The picture of one frame with the clock standing still; a still frame
+    // is not drawn again unless the window asks for it, as it does here.
     std::vector<DWORD> Picture()
     {
         Device()->ForgetCapture();
         Device()->CaptureNextPresent();
+        CFrameSkip::ForceRedraw();
         Frame(0);
         EXPECT_TRUE(Device()->HasCapture()) << "the frame was not presented";
         return Device()->Captured();
@@ -208,6 +211,8 @@ TEST_P(DeviceLossCases, TheResetBringsBackTheSamePictureAndEveryResource)
     if (c.atPresent)
     {
         Device()->LoseAtPresent(c.lostTests, c.refusedResets);
+        // A still frame presents nothing: this one is asked for.
+        CFrameSkip::ForceRedraw();
         Frame(0);
         EXPECT_TRUE(Device()->IsLost());
     }
