@@ -355,9 +355,7 @@ int ADiceCrevasse::HandleEvent(const CInputEvent* event)
     AGameCrevasse* game = AGameCrevasse::Current();
     if (!game)
         return 0;
-    const int px = static_cast<unsigned short>(event->x);
-    const int py = static_cast<unsigned short>(event->y);
-    const int holder = CScene::GetCaptureActor() == this;
+    const auto [px, py, holder] = ReadDicePointer(this, event);
     switch (event->type)
     {
     case CInputEvent::LeftDown:

@@ -74,21 +74,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     return rows;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    using G = AGameCrevasse;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
-        {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
-        {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 400, RowHelp, 0},
-        // Made after the game's two Undo buttons.
-        {F::ActionExit, F::KeyExit, G::KeyQuit, 694, 527, 400, RowExit, 0},
-    };
-    return commands;
-}
-
 CSprite* MessagePicture(int message)
 {
     if (message < 0 || message >= AGameCrevasse::MessageCount)
@@ -130,6 +115,7 @@ BSound* EndSound(int entry, int item)
 
 AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     for (ADiceCrevasse*& die : pDice)
         die = nullptr;
     iDropCount = 0;
@@ -171,7 +157,17 @@ std::vector<CGameFlow::AssetTable> AGameCrevasse::AssetTables()
 
 const std::vector<CGameFlow::Command>& AGameCrevasse::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    using G = AGameCrevasse;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
+        {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
+        {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 400, RowHelp, 0},
+        // Made after the game's two Undo buttons.
+        {F::ActionExit, F::KeyExit, G::KeyQuit, 694, 527, 400, RowExit, 0},
+    };
+    return commands;
 }
 
 int AGameCrevasse::LoadAssets()
@@ -185,15 +181,11 @@ int AGameCrevasse::LoadAssets()
     return LoadAssetTables(file, AssetTables());
 }
 
-int AGameCrevasse::FreeAssets()
+void AGameCrevasse::ForgetAssetActors()
 {
-    if (screen)
-        screen->StopMusic();
     for (ADiceCrevasse*& die : pDice)
         die = nullptr;
-    CGameFlow::FreeAssets();
     ADiceCrevasse::ForgetCursors();
-    return 0;
 }
 
 void AGameCrevasse::SetSoundVolume(float volume)

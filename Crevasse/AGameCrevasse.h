@@ -45,7 +45,6 @@ public:
     int OnKeyDown(int key) override;
     int LoadAssets() override;
     int Enter() override;
-    int FreeAssets() override;
     void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
@@ -108,6 +107,7 @@ public:
     AStatusCrevasse* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     const std::vector<Command>& Commands() override;
     // Exit and the child scenes wait while the help scene is open.

@@ -13,6 +13,7 @@
 #include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
+#include "CRecordKind.h"
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
@@ -85,20 +86,6 @@ CSprite* HintImage(int picture)
     return picture >= 0 && picture < HintAfterDeal ? assets.Picture(RowHints, picture) : nullptr;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    using G = AGameGlissade;
-    static const std::vector<F::Command> commands = {
-        {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
-        {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 653, 330, 200, RowHelp, 0},
-        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
-    };
-    return commands;
-}
-
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 91;
 const int kHintX = 271;
@@ -130,6 +117,7 @@ int HintX(int picture)
 
 AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     ClearBoard(rules);
     cellsAtPress = rules.cells;
     for (ADiceGlissade*& die : pDice)
@@ -175,19 +163,24 @@ std::vector<CGameFlow::AssetTable> AGameGlissade::AssetTables()
             {&AStatusGlissade::assets, &AStatusGlissade::AssetRows(), 1}};
 }
 
-int AGameGlissade::FreeAssets()
+void AGameGlissade::ForgetAssetActors()
 {
-    if (screen)
-        screen->StopMusic();
-    // The dice go with the scene; their pointers go now.
     for (ADiceGlissade*& die : pDice)
         die = nullptr;
-    return CGameFlow::FreeAssets();
 }
 
 const std::vector<CGameFlow::Command>& AGameGlissade::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    using G = AGameGlissade;
+    static const std::vector<F::Command> commands = {
+        {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
+        {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 653, 330, 200, RowHelp, 0},
+        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
+    };
+    return commands;
 }
 
 CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArray* frames)
@@ -352,7 +345,7 @@ int AGameGlissade::NewGame(int gameNumber)
     pointerCol = pointerRow = selectedRow = selectedCol = -1;
     tripleRow = tripleCol = 0;
     selectedIndex = -1;
-    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    SetRecordKind(CRecordKind::None);
     anchorX = anchorY = lastX = lastY = 0;
     removalDepth = 8;
     dragMode = DragUndecided;

@@ -42,7 +42,6 @@ public:
     int OnKeyDown(int key) override;
     int Enter() override;
     // Stops the music and lets go of the dice with the tables.
-    int FreeAssets() override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
@@ -124,6 +123,7 @@ public:
     AStatusGlissade* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     const std::vector<Command>& Commands() override;
     CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames) override;

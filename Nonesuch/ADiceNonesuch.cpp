@@ -477,9 +477,7 @@ int ADiceNonesuch::HandleEvent(const CInputEvent* event)
     AGameNonesuch* game = AGameNonesuch::Current();
     if (!game)
         return 0;
-    const int px = static_cast<unsigned short>(event->x);
-    const int py = static_cast<unsigned short>(event->y);
-    const int holder = CScene::GetCaptureActor() == this;
+    const auto [px, py, holder] = ReadDicePointer(this, event);
     const int clickToMove = R::IsClickToMove(DiceMoveMode());
 
     switch (event->type)

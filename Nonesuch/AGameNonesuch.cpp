@@ -14,6 +14,7 @@
 #include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
+#include "CRecordKind.h"
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
@@ -79,22 +80,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     return rows;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    using G = AGameNonesuch;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowNew, 0},
-        {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 200, RowHelp, 0},
-        // Made after the game's Score and Undo buttons.
-        {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowExit, 0},
-    };
-    return commands;
-}
-
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 497;
 
@@ -148,6 +133,7 @@ void Blink(CActorSprite* hint, int times)
 
 AGameNonesuch::AGameNonesuch(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     rollCount = savedRollCount = currentRow = rerollCount = 0;
     selectedDie = nullptr;
     locatedRow = locatedCol = -1;
@@ -188,7 +174,18 @@ std::vector<CGameFlow::AssetTable> AGameNonesuch::AssetTables()
 
 const std::vector<CGameFlow::Command>& AGameNonesuch::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    using G = AGameNonesuch;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowNew, 0},
+        {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 200, RowHelp, 0},
+        // Made after the game's Score and Undo buttons.
+        {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowExit, 0},
+    };
+    return commands;
 }
 
 int AGameNonesuch::LoadAssets()
@@ -204,12 +201,9 @@ int AGameNonesuch::LoadAssets()
     return result;
 }
 
-int AGameNonesuch::FreeAssets()
+void AGameNonesuch::ForgetAssetActors()
 {
-    if (screen)
-        screen->StopMusic();
     ClearDiceGrid();
-    return CGameFlow::FreeAssets();
 }
 
 void AGameNonesuch::SetSoundVolume(float volume)
@@ -454,8 +448,8 @@ int AGameNonesuch::NewGame(int gameNumber)
     StartMusic(MusicEntry);
     savedRollCount = 0;
     currentRow = 0;
-    endMessageKind = bStartCounted = 0;
-    bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    bStartCounted = 0;
+    SetRecordKind(CRecordKind::None);
     selectedDie = nullptr;
     locatedRow = locatedCol = -1;
     ready = 1;
@@ -518,10 +512,7 @@ void AGameNonesuch::GameOver()
     if (!pasMsgTop)
         return;
     const R::EndMessage message = R::GameOverMessage(first, best, score, rankAll, rankPlayer);
-    endMessageKind = message.kind;
-    bRecordAll = message.recordAll;
-    bRecordPlayer = message.recordPlayer;
-    bRecordTopTen = message.recordTopTen;
+    SetRecordKind(message.kind);
     pasMsgTop->SetSprite(assets.Picture(RowEntry24, message.item));
     pasMsgTop->Show();
     if (message.celebration == R::CelebrateNone)

@@ -48,7 +48,6 @@ public:
     int OnSysKeyDown(int key) override;
     int LoadAssets() override;
     int Enter() override;
-    int FreeAssets() override;
     void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
@@ -125,6 +124,7 @@ public:
     AStatusNonesuch* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     const std::vector<Command>& Commands() override;
     // Exit and the child scenes wait while the help scene is open.

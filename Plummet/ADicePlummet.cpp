@@ -403,9 +403,7 @@ int ADicePlummet::HandleEvent(const CInputEvent* event)
     AGamePlummet* game = AGamePlummet::Current();
     if (!game)
         return 0;
-    const int px = static_cast<unsigned short>(event->x);
-    const int py = static_cast<unsigned short>(event->y);
-    const int holder = CScene::GetCaptureActor() == this;
+    const auto [px, py, holder] = ReadDicePointer(this, event);
     const int rightClicks = DiceMoveMode() == 1;
 
     switch (event->type)

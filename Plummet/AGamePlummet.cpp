@@ -14,6 +14,7 @@
 #include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
+#include "CRecordKind.h"
 #include "CScreen.h"
 #include "CSprite.h"
 #include "CSpriteA.h"
@@ -79,20 +80,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     return rows;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    using G = AGamePlummet;
-    static const std::vector<F::Command> commands = {
-        {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowNew, F::CommandReleasesButton},
-        {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 656, 375, 200, RowHelp, 0},
-        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 656, 425, 200, RowQuit, F::CommandReleasesButton},
-    };
-    return commands;
-}
-
 const unsigned kYellow = 0xFFFFFF00u;
 
 CActorButton* MakeButton(CScene* scene, int x, int y, int z, int command, CSpriteArray* frames)
@@ -127,6 +114,7 @@ int Difficulty()
 
 AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     NewBoard(board, 1);
     for (ADicePlummet*& die : pDice)
         die = nullptr;
@@ -160,19 +148,24 @@ std::vector<CGameFlow::AssetTable> AGamePlummet::AssetTables()
             {&AStatusPlummet::assets, &AStatusPlummet::AssetRows(), 0}};
 }
 
-int AGamePlummet::FreeAssets()
+void AGamePlummet::ForgetAssetActors()
 {
-    if (screen)
-        screen->StopMusic();
-    // The dice and the panel go with the scene; their pointers go now.
     for (ADicePlummet*& die : pDice)
         die = nullptr;
-    return CGameFlow::FreeAssets();
 }
 
 const std::vector<CGameFlow::Command>& AGamePlummet::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    using G = AGamePlummet;
+    static const std::vector<F::Command> commands = {
+        {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowNew, F::CommandReleasesButton},
+        {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 656, 375, 200, RowHelp, 0},
+        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 656, 425, 200, RowQuit, F::CommandReleasesButton},
+    };
+    return commands;
 }
 
 int AGamePlummet::CommandBlocked(int action)
@@ -254,7 +247,7 @@ int AGamePlummet::NewGame(int gameNumber)
     StartMusic(MusicEntry);
     pickedIndex = pickedRow = pickedCol = targetCol = -1;
     pickedDie = nullptr;
-    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    SetRecordKind(CRecordKind::None);
     bStartCounted = 0;
 
     ResetActors(gameNumber, pStatus ? pStatus->IsContinuing() : 0);

@@ -44,7 +44,6 @@ public:
     int OnKeyDown(int key) override;
     int Enter() override;
     // Stops the music and lets go of the dice with the tables.
-    int FreeAssets() override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
@@ -105,6 +104,7 @@ public:
     AStatusPlummet* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     const std::vector<Command>& Commands() override;
     int CommandBlocked(int action) override;

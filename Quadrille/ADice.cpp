@@ -484,9 +484,7 @@ int ADice::HandleEvent(const CInputEvent* event)
     AGameQuadrille* game = AGameQuadrille::Current();
     if (!game)
         return 0;
-    const int px = static_cast<unsigned short>(event->x);
-    const int py = static_cast<unsigned short>(event->y);
-    const int holder = CScene::GetCaptureActor() == this;
+    const auto [px, py, holder] = ReadDicePointer(this, event);
     const int rightClicks = DiceMoveMode() == 1;
 
     switch (event->type)

@@ -16,6 +16,7 @@
 #include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
+#include "CRecordKind.h"
 #include "CSceneDialog.h"
 #include "CScreen.h"
 #include "CSprite.h"
@@ -75,20 +76,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 CSprite* HintImage(int picture)
 {
     return picture >= 0 && picture < AGameQuadrille::HintCount ? assets.Picture(RowHints, picture) : nullptr;
-}
-
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowNew, 0},
-        {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowExit, 0},
-    };
-    return commands;
 }
 
 const unsigned kYellow = 0xFFFFFF00u;
@@ -157,7 +144,16 @@ std::vector<CGameFlow::AssetTable> AGameQuadrille::AssetTables()
 
 const std::vector<CGameFlow::Command>& AGameQuadrille::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowNew, 0},
+        {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowExit, 0},
+    };
+    return commands;
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -243,7 +239,7 @@ int AGameQuadrille::NewGame(int gameNumber)
     savedRollCount = 0;
     phase = 0;
     selectedLine = savedLine = -1;
-    endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    SetRecordKind(CRecordKind::None);
     bStartCounted = 0;
     selectedDie = nullptr;
     bBuilt = 1;
@@ -309,10 +305,7 @@ void AGameQuadrille::GameOver()
     AScoreCell::HideUndoButton();
 
     const EndMessage message = ChooseEndMessage(first, score, storedBest, rankAll, rankPlayer);
-    endMessageKind = message.kind;
-    bRecordAll = message.kind == 1;
-    bRecordPlayer = message.kind == 2;
-    bRecordTopTen = message.kind == 3 || message.kind == 4;
+    SetRecordKind(message.kind);
     if (pasMsgTop)
     {
         pasMsgTop->SetSprite(HintImage(message.picture));

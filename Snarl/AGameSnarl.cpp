@@ -78,19 +78,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     return rows;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameSnarl::KeyHelpButton, AGameSnarl::KeyHelp, 383, 520, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyQuit, 460, 520, 200, RowExit, 0},
-    };
-    return commands;
-}
-
 const unsigned kYellow = 0xFFFFFF00u;
 const int kMsgY = 102;
 const int kEndMessageX = 271;
@@ -122,6 +109,7 @@ int ShowRingsOption()
 
 AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     for (int i = 0; i < Cells; ++i)
         pDice[i] = pDiceFinal[i] = nullptr;
     bPuzzleLoaded = 0;
@@ -158,7 +146,15 @@ std::vector<CGameFlow::AssetTable> AGameSnarl::AssetTables()
 
 const std::vector<CGameFlow::Command>& AGameSnarl::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameSnarl::KeyHelpButton, AGameSnarl::KeyHelp, 383, 520, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyQuit, 460, 520, 200, RowExit, 0},
+    };
+    return commands;
 }
 
 int AGameSnarl::LoadAssets()
@@ -174,7 +170,7 @@ int AGameSnarl::LoadAssets()
     return result;
 }
 
-int AGameSnarl::FreeAssets()
+void AGameSnarl::ForgetAssetActors()
 {
     for (ADiceSnarl*& die : pDice)
         die = nullptr;
@@ -182,10 +178,6 @@ int AGameSnarl::FreeAssets()
         die = nullptr;
     heldIndex = -1;
     pHeldDie = nullptr;
-    // Another ring scene has taken the assets over: they are its own now.
-    if (owner.IsOwner(this) && screen)
-        screen->StopMusic();
-    return CGameFlow::FreeAssets();
 }
 
 int AGameSnarl::LoadLevelData(CFileMM* dataFile)

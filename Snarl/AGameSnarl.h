@@ -46,7 +46,6 @@ public:
     // The tables as the base reads them (or takes them over), then the levels.
     int LoadAssets() override;
     int Enter() override;
-    int FreeAssets() override;
     void Tick() override;
     int NewGame(int level) override;
     void GameWon(int player) override;
@@ -118,6 +117,7 @@ public:
     AStatusSnarl* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     CAssetOwner* SharedAssetOwner() override { return &owner; }
     const std::vector<Command>& Commands() override;

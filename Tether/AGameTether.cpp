@@ -70,19 +70,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     return rows;
 }
 
-const std::vector<CGameFlow::Command>& CommandRows()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
-    };
-    return commands;
-}
-
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 84;
 
@@ -115,6 +102,7 @@ void CellPosition(const ALevelTether& level, int row, int col, int x0, int y0, i
 
 AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
 {
+    bMusicGoesWithAssets = 1;
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             pDice[r][c] = pDiceFinal[r][c] = nullptr;
@@ -147,7 +135,15 @@ std::vector<CGameFlow::AssetTable> AGameTether::AssetTables()
 
 const std::vector<CGameFlow::Command>& AGameTether::Commands()
 {
-    return CommandRows();
+    using F = CGameFlow;
+    static const std::vector<F::Command> commands = {
+        {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
+        {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
+         F::CommandSavesInitials | F::CommandReleasesButton},
+        {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
+        {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
+    };
+    return commands;
 }
 
 int AGameTether::LoadAssets()
@@ -181,21 +177,14 @@ int AGameTether::LoadLevelData(CFileMM* dataFile)
     return 0;
 }
 
-int AGameTether::FreeAssets()
+void AGameTether::ForgetAssetActors()
 {
-    // A same-variant rebuild loads the new scene before the old one goes:
-    // the class's assets are then the new scene's.
-    if (!owner.IsOwner(this))
-        return 0;
-    if (screen)
-        screen->StopMusic();
     for (auto& row : pDice)
         for (ADiceTether*& die : row)
             die = nullptr;
     for (auto& row : pDiceFinal)
         for (ADiceTether*& die : row)
             die = nullptr;
-    return CGameFlow::FreeAssets();
 }
 
 // ---- building ---------------------------------------------------------------------

@@ -50,7 +50,6 @@ public:
     // the scene's failed), then the levels.
     int LoadAssets() override;
     int Enter() override;
-    int FreeAssets() override;
     void Tick() override;
     int NewGame(int level) override;
     void GameWon(int player) override;
@@ -106,6 +105,7 @@ public:
     AStatusTether* pStatus;
 
 protected:
+    void ForgetAssetActors() override;
     std::vector<AssetTable> AssetTables() override;
     CAssetOwner* SharedAssetOwner() override { return &owner; }
     const std::vector<Command>& Commands() override;

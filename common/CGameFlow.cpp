@@ -23,6 +23,7 @@ CGameFlow::CGameFlow(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0,
     bOptionsRequested = bStatsRequested = bHelpRequested = 0;
     bAboutShown = bGestureFirst = bGestureSecond = 0;
     endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
+    bMusicGoesWithAssets = 0;
     pNew = pOptions = pStats = pHelp = pExit = nullptr;
     pasAbout = pasInitEditBoxBkgnd = nullptr;
     pInitials = nullptr;
@@ -140,9 +141,13 @@ int CGameFlow::LoadAssets()
 
 int CGameFlow::FreeAssets()
 {
+    ForgetAssetActors();
     CAssetOwner* shared = SharedAssetOwner();
+    // Another scene has taken the tables over: they are its own now.
     if (shared && !shared->Release(this))
         return 0;
+    if (bMusicGoesWithAssets && screen)
+        screen->StopMusic();
     for (const AssetTable& table : AssetTables())
         table.assets->Free();
     dialogArt = DialogArt{};

@@ -143,6 +143,8 @@ public:
     int bRecordAll;
     int bRecordPlayer;
     int bRecordTopTen;
+    // The music stops when the owner frees the tables.
+    int bMusicGoesWithAssets;
 
     // The command buttons, null for a command without one.
     CActorButton* pNew;
@@ -167,6 +169,9 @@ protected:
     // variants), or null: a scene loads only when it does not take over
     // what another read, and frees only what it owns.
     virtual CAssetOwner* SharedAssetOwner() { return nullptr; }
+    // The scene's actors that point into its tables (the dice) are
+    // forgotten before the tables are freed; they go with the scene.
+    virtual void ForgetAssetActors() {}
     // The first table's assets (the game's own), or null.
     CSceneAssets* GameAssets();
     // Reads the tables as LoadAssets does, for a game that adds to it.

@@ -2,6 +2,7 @@
 
 #include "CInputEvent.h"
 #include "COptions.h"
+#include "CScene.h"
 
 int DiceMoveMode()
 {
@@ -22,4 +23,10 @@ int DiceWantsEvent(const CInputEvent* event, int rightClicks)
     default:
         return 0;
     }
+}
+
+DicePointer ReadDicePointer(const CActor* die, const CInputEvent* event)
+{
+    return {static_cast<unsigned short>(event->x), static_cast<unsigned short>(event->y),
+            CScene::GetCaptureActor() == die ? 1 : 0};
 }

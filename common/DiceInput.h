@@ -1,5 +1,6 @@
 #pragma once
 
+class CActor;
 struct CInputEvent;
 
 // The mouse input every game's dice share.
@@ -11,3 +12,13 @@ int DiceMoveMode();
 // releases of the left button always, of the right one when right clicks
 // move dice.
 int DiceWantsEvent(const CInputEvent* event, int rightClicks);
+
+// Where a die's event points (the event carries the screen's coordinates
+// as 16 bits) and whether the die holds the capture.
+struct DicePointer
+{
+    int x;
+    int y;
+    int holder;
+};
+DicePointer ReadDicePointer(const CActor* die, const CInputEvent* event);
