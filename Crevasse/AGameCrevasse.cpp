@@ -327,8 +327,7 @@ int AGameCrevasse::IsGameRunning()
 void AGameCrevasse::GameWon(int player)
 {
     LockColumnButtons();
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameWon(player);
     GameOver();
 }
@@ -336,8 +335,7 @@ void AGameCrevasse::GameWon(int player)
 void AGameCrevasse::GameLost(int player, int ignored)
 {
     LockColumnButtons();
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameLost(player, ignored);
     GameOver();
 }

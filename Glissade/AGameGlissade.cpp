@@ -806,16 +806,14 @@ void AGameGlissade::FinishTriple()
 
 void AGameGlissade::GameWon(int player)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameWon(player);
     GameOver();
 }
 
 void AGameGlissade::EndGameLost(int player)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameLost(player, 0);
     if (pStatus)
         pStatus->MarkLost(player, 0);

@@ -488,8 +488,7 @@ void AGameNonesuch::OnIntroEnded()
 
 void AGameNonesuch::GameWon(int)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
 }
 
 void AGameNonesuch::ApplyOptions()

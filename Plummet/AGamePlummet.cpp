@@ -277,8 +277,7 @@ int AGamePlummet::IsGameRunning()
 
 void AGamePlummet::GameWon(int player)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameWon(player);
     GameOver();
 }
@@ -288,8 +287,7 @@ void AGamePlummet::EndGameLost(int player)
     if (gameOver)
         return;
     EndLost(board);
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     CGame::GameLost(player, 0);
     if (pStatus)
         pStatus->MarkLost(player, 0);

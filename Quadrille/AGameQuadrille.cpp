@@ -282,8 +282,7 @@ void AGameQuadrille::ResetRollControls()
 
 void AGameQuadrille::GameWon(int)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
 }
 
 void AGameQuadrille::GameOver()

@@ -404,8 +404,7 @@ void AGameSnarl::GameWon(int)
         ASceneStatsSnarl::RecordLevelFinished(0, 0);
     else
         ASceneStatsSnarl::RecordLevelFinished(GetLevel(), 1);
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
 }
 
 void AGameSnarl::GameOver()

@@ -474,8 +474,7 @@ void AGameTether::Start()
 void AGameTether::GameWon(int)
 {
     ASceneStatsTether::RecordLevelFinished(GetCurrentGameNumber(), 1);
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
 }
 
 void AGameTether::GameOver()

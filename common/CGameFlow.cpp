@@ -146,8 +146,8 @@ int CGameFlow::FreeAssets()
     // Another scene has taken the tables over: they are its own now.
     if (shared && !shared->Release(this))
         return 0;
-    if (bMusicGoesWithAssets && screen)
-        screen->StopMusic();
+    if (bMusicGoesWithAssets)
+        StopMusic();
     for (const AssetTable& table : AssetTables())
         table.assets->Free();
     dialogArt = DialogArt{};
@@ -204,6 +204,12 @@ void CGameFlow::StartMusic(int entry)
     const int music = options ? options->Music : 100;
     screen->SetMusicVolume(music > 0 ? music * 0.01f : 0.0f);
     screen->PlayMusic(1);
+}
+
+void CGameFlow::StopMusic()
+{
+    if (screen)
+        screen->StopMusic();
 }
 
 // ---- per frame --------------------------------------------------------------------
@@ -290,8 +296,7 @@ void CGameFlow::OpenChildScene(CScene* child)
 void CGameFlow::RequestChildScene(int* flag)
 {
     // The child opens once the fade is over (TickFadeOut).
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     FadeOut(1, 0);
     *flag = 1;
 }
@@ -521,8 +526,7 @@ void CGameFlow::BlinkHintOnError(CActorSprite* hint)
 
 void CGameFlow::OpenConfirmDialog(int quit)
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     StopDieSounds();
     CSceneDialog* dialog =
         OpenAnswerDialog(this, quit ? dialogArt.quitPanel : dialogArt.newPanel, dialogArt.twoButtons, 2, 400, 267);
@@ -534,8 +538,7 @@ void CGameFlow::OpenConfirmDialog(int quit)
 
 void CGameFlow::OpenHiddenPicture()
 {
-    if (screen)
-        screen->StopMusic();
+    StopMusic();
     pSceneHiddenPicture = OpenAnswerDialog(this, dialogArt.hiddenPanel, dialogArt.oneButton, 1, 401, 267);
     if (!pSceneHiddenPicture)
         return;

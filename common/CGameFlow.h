@@ -218,6 +218,8 @@ protected:
     virtual void BuildGame() = 0;
     // Loads and starts the game's music from an entry of the asset file.
     void StartMusic(int entry);
+    // Stops the music, when there is a screen.
+    void StopMusic();
 
     // The per-frame parts: the intro countdown; the about picture and its
     // sound once the fade-in is over; and, once a fade-out is over, the
