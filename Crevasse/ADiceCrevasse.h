@@ -6,11 +6,7 @@
 
 #include <vector>
 
-class BSound;
 class CActorSprite;
-class CFileMM;
-class CSprite;
-class CSpriteArray;
 
 // One of Crevasse's 24 dice: one colour and face for good, given by its
 // letter. It waits in its reserve place, runs down to the lane, along it and

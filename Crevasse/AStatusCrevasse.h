@@ -5,10 +5,6 @@
 #include "CrevasseRules.h"
 
 class ADiceCrevasse;
-class BSound;
-class CActorSprite;
-class CFileMM;
-class CFont;
 class CScore;
 
 // Crevasse's panel: its own copy of the board, scored again after every

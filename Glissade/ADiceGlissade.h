@@ -6,8 +6,6 @@
 
 #include <vector>
 
-class BSound;
-class CFileMM;
 class CSpriteArray;
 
 // One of Glissade's 72 dice or 8 blockers: its face in the picture of its

@@ -5,10 +5,6 @@
 
 #include <vector>
 
-class BSound;
-class CActorSprite;
-class CFileMM;
-class CFont;
 class CScore;
 
 // Glissade's panel: score and best score (under the difficulty's letter),

@@ -3,8 +3,6 @@
 #include "CActorAnim.h"
 
 class ADiceNonesuch;
-class CFileMM;
-class CSpriteArray;
 
 // The ghost die that follows the pointer while a die of the active row is
 // dragged onto another; its shadow shows while it lies off the row it

@@ -6,10 +6,6 @@
 
 #include <vector>
 
-class BSound;
-class CFileMM;
-class CSpriteArray;
-
 // A die of Nonesuch: a colour (0..4) and a face (1..6) with a hold marker.
 // It falls from the start line rolling, flies up to be thrown again, drops
 // into the grid when its row is scored, rises back after an undo and

@@ -5,12 +5,7 @@
 #include "NonesuchRules.h"
 
 class AScoreCellNonesuch;
-class BSound;
-class CActorSprite;
-class CFileMM;
-class CFont;
 class CScore;
-class CSprite;
 
 // Nonesuch's panel: score and best score, the two subtotals and the ten
 // score cells (five rows on the left, five columns on the right). It scores

@@ -5,10 +5,6 @@
 
 #include <vector>
 
-class BSound;
-class CFileMM;
-class CSpriteArray;
-
 // One die of Plummet: a face in its colour shown full size, as a compact
 // strip or tumbling. It falls from its house or rises from the tray when
 // the game deals it, follows the pointer while its run is dragged, flies to

@@ -6,12 +6,7 @@
 #include <vector>
 
 class AGamePlummet;
-class BSound;
-class CActorSprite;
-class CFileMM;
-class CFont;
 class CScore;
-class CSprite;
 
 // Plummet's panel: the score (400 at the start), the best score of the
 // current difficulty, the dice left in each house, the tray rows left, the

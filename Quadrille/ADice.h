@@ -6,10 +6,7 @@
 
 #include <vector>
 
-class BSound;
 class CActorSprite;
-class CFileMM;
-class CSpriteArray;
 
 // One of Quadrille's 25 dice: a face in one of four colours that falls into
 // its row's slot, rolls, and carries a hold marker, a line marker and the

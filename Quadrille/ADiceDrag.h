@@ -3,8 +3,6 @@
 #include "CActorAnim.h"
 
 class ADice;
-class CFileMM;
-class CSpriteArray;
 
 // The ghost die that follows the pointer while a die of the line half is
 // dragged onto another die of its row; its shadow shows while it lies off

@@ -4,15 +4,8 @@
 
 class ADice;
 class AStatusQuadrille;
-class BSound;
 class CActorButton;
 class CActorSprite;
-class CEditBox;
-class CFileMM;
-class CFont;
-class CSceneDialog;
-class CSprite;
-class CSpriteArray;
 
 // Menu game 1: a 5 x 5 grid of dice thrown row by row into the top slot,
 // rolled up to three times and scored into twelve cells; then the seven

@@ -7,14 +7,9 @@
 #include <vector>
 
 class AScoreCell;
-class BSound;
 class CActorButton;
 class CActorSprite;
-class CFileMM;
-class CFont;
 class CScore;
-class CSprite;
-class CSpriteArray;
 
 // Quadrille's panel: the twelve score cells, the subtotals with their
 // multiplier ladders, score and best score, the game-over picture and the

@@ -7,7 +7,6 @@
 #include <vector>
 
 class BSound;
-class CSprite;
 class CSpriteArray;
 
 // A die of the ring game, on the play board or the target board. It shows

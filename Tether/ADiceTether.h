@@ -7,7 +7,6 @@
 
 class BSound;
 class CActorSprite;
-class CSprite;
 class CSpriteArray;
 struct CInputEvent;
 

@@ -7,7 +7,6 @@
 
 class ADiceTether;
 class AStatusTether;
-class BSound;
 class CActorButton;
 class CActorSprite;
 class CFileMM;
