@@ -83,9 +83,11 @@ def board_card(ctx):
 
 
 def big_house(ctx):
-    """Where the taken triples lie, three dice to a slot."""
-    panel(ctx, 8, 148, 150, 422, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
-    text(ctx, 83, 167, 'Triples taken', 12, GOLD, True, 'centre')
+    """Where the taken triples lie, three dice to a slot. The first column's
+    dice stand 13 px from the table's edge, so the card's left edge only
+    clears the frame line; its bottom keeps the frame line's margin."""
+    panel(ctx, 11, 148, 147, 419, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
+    text(ctx, 84.5, 167, 'Triples taken', 12, GOLD, True, 'centre')
     for n in range(24):
         x, y = slot(n)
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.35))
@@ -95,14 +97,15 @@ def big_house(ctx):
 
 
 def points_card(ctx):
-    panel(ctx, 628, 30, 160, 134, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
-    text(ctx, 708, 50, 'Points', 13, GOLD, True, 'centre')
+    # a frame line's margin inside the frame line at x 791
+    panel(ctx, 628, 30, 153, 134, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
+    text(ctx, 704.5, 50, 'Points', 13, GOLD, True, 'centre')
     rows = [('start', '200'), ('a triple', '100'), ('of one colour', '200'),
             ('all 24 taken', '+1000'), ('a drag that moves', '-10')]
     for i, (what, value) in enumerate(rows):
         y = 72 + 19 * i
         text(ctx, 640, y, what, 11, PARCHMENT)
-        text(ctx, 778, y, value, 11, IVORY, True, 'right')
+        text(ctx, 771, y, value, 11, IVORY, True, 'right')
 
 
 @functools.lru_cache(maxsize=None)

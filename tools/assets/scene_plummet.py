@@ -87,21 +87,24 @@ def game_background():
         rounded(ctx, x - 15.5, FIRST_Y - 15.5, 31, 31, 6)
         ctx.stroke()
         ctx.set_dash([])
-    # the recess the tray lies in
-    inset(ctx, TRAY_AT[0] - 4, TRAY_AT[1] - 3, TRAY[0] + 8, TRAY[1] + 4, 12)
+    # the recess the tray lies in; it ends with the lid, which must reach
+    # y 575 to cover the waiting dice
+    inset(ctx, TRAY_AT[0] - 4, TRAY_AT[1] - 3, TRAY[0] + 8, TRAY[1] + 3, 12)
     margin(ctx)
     rule_card(ctx)
-    # the buttons' column and the Roll well
-    inset(ctx, 646, 215, 140, 260, 12)
-    inset(ctx, 647, 513, 140, 62, 12)
+    # the buttons' column and the Roll well, a frame line's margin inside
+    # the frame line
+    inset(ctx, 646, 215, 135, 260, 12)
+    inset(ctx, 647, 513, 134, 58, 12)
     return Picture(surface)
 
 
 def margin(ctx):
     """The slots complete runs fly to: the m-th run's first die at
     (37 + 65 (m mod 2), 280 + 60 (m div 2)), the others 4 px further right
-    and down each."""
-    panel(ctx, 12, 226, 136, 352, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
+    and down each. The card ends 14 px above the frame line; the ninth
+    slot's note stands in the free place beside it."""
+    panel(ctx, 12, 226, 136, 340, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
     text(ctx, 80, 248, 'Runs', 15, GOLD, True, 'centre')
     for m in range(9):
         x, y = margin_slot(m)
@@ -113,18 +116,21 @@ def margin(ctx):
         rounded(ctx, x - 19.25, y - 19.25, 38.5, 38.5, 8)
         ctx.stroke()
         text(ctx, x, y + 6, str(m + 1), 16, draw.mix(TEAL_LIGHT, TEAL_DEEP, 0.35), True, 'centre')
-    text(ctx, 80, 572, 'the ninth with three colours', 9, TEAL_LIGHT, align='centre')
+    x, y = margin_slot(9)
+    for i, line in enumerate(('the ninth', 'with three', 'colours')):
+        text(ctx, x + 10, y - 6 + 13 * i, line, 10, TEAL_LIGHT, align='centre')
 
 
 def rule_card(ctx):
-    panel(ctx, 646, 30, 140, 170, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
-    text(ctx, 716, 52, 'A run', 15, GOLD, True, 'centre')
-    mini_run(ctx, 671, 72, 17, 18, 0)
-    text(ctx, 716, 100, '6 down to 1 in one', 11, PARCHMENT, align='centre')
-    text(ctx, 716, 114, 'colour flies off', 11, PARCHMENT, align='centre')
-    text(ctx, 716, 138, '+800 two colours', 11, IVORY, True, 'centre')
-    text(ctx, 716, 153, '+1000 three colours', 11, IVORY, True, 'centre')
-    text(ctx, 716, 180, 'each move -10', 12, GOLD, True, 'centre')
+    panel(ctx, 646, 30, 135, 170, fill=DARK_CARD, fill2=TEAL_DEEP, radius=12, line=2)
+    cx = 646 + 135 / 2
+    text(ctx, cx, 52, 'A run', 15, GOLD, True, 'centre')
+    mini_run(ctx, cx - 45, 72, 17, 18, 0)
+    text(ctx, cx, 100, '6 down to 1 in one', 11, PARCHMENT, align='centre')
+    text(ctx, cx, 114, 'colour flies off', 11, PARCHMENT, align='centre')
+    text(ctx, cx, 138, '+800 two colours', 11, IVORY, True, 'centre')
+    text(ctx, cx, 153, '+1000 three colours', 11, IVORY, True, 'centre')
+    text(ctx, cx, 180, 'each move -10', 12, GOLD, True, 'centre')
 
 
 @functools.lru_cache(maxsize=None)

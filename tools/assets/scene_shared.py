@@ -236,10 +236,15 @@ def digit_font():
 
 @functools.lru_cache(maxsize=None)
 def game_over():
+    """A slim banner in the picture's rows 17 to 38: at Crevasse's (274, 532)
+    it fills the rows between the board's edge (y 539) and the frame line
+    (y 580) but 9 px clear of each, as wide as the board above it (x 284 to
+    516); the other games show it over a board."""
     w, h = 260, 52
     surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 7, h - 8, fill=draw.NAVY, fill2=draw.TEAL_DEEP, edge=GOLD, radius=12)
-    text(ctx, (w - 5) / 2, 32, 'GAME OVER', 24, GOLD, True, 'centre', shadow=(0, 0, 0, 0.6))
+    panel(ctx, 11, 18, 230, 20, fill=draw.NAVY, fill2=draw.TEAL_DEEP, edge=GOLD, radius=8, line=2,
+          shade=False)
+    text(ctx, 126, 34, 'GAME OVER', 16, GOLD, True, 'centre', shadow=(0, 0, 0, 0.6))
     return Picture(surface)
 
 

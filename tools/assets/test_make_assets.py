@@ -610,6 +610,14 @@ class GeneratedFile(unittest.TestCase):
         for k, f, bx in ((0, 0, -12), (1, 0, 97), (1, 2, 97)):
             with self.subTest(item=k, frame=f):
                 self.assertEqual(opaque_in(self.image(17, k, f), (bx, 527), counter), 0)
+    def test_crevasse_game_over_fits_between_the_board_and_the_frame_line(self):
+        # At (274, 532) the banner keeps 9 px from the board's edge (to y
+        # 539) and from the frame line (from y 580).
+        banner = self.image(62, 0)
+        self.assertEqual(opaque_in(banner, (274, 532), (0, 0, 800, 549)), 0)
+        self.assertEqual(opaque_in(banner, (274, 532), (0, 571, 800, 600)), 0)
+        self.assertGreater(opaque_in(banner, (274, 532), (0, 549, 800, 571)), 0)
+
     def test_plummet_house_and_tray_hide_their_waiting_dice(self):
         # The dice wait behind them (house dice at y 164, tray dice at y
         # 554) and come out only as they fall or rise.
