@@ -12,13 +12,9 @@ BSound* AStatusSnarl::newBestSound = nullptr;
 BSound* AStatusSnarl::solvedSound = nullptr;
 CFont* AStatusSnarl::digitFont = nullptr;
 
-namespace
-{
-const AStatusLevels::Places kPlaces = {394, 69, 507, 69, 399, 429, 367, 450};
-} // namespace
-
 AStatusSnarl::AStatusSnarl(CGame* owner)
-    : AStatusLevels(owner, kPlaces, digitFont, assets, ReadBestScoreA(), ASceneStatsSnarl::kRing)
+    : AStatusLevels(owner, {394, 69, 507, 69, 399, 429, 367, 450}, digitFont, assets, ReadBestScoreA(),
+                    ASceneStatsSnarl::kRing)
 {
 }
 

@@ -9,13 +9,9 @@ CSceneAssets AStatusTether::assets;
 BSound* AStatusTether::sounds[SoundCount] = {};
 CFont* AStatusTether::digitFont = nullptr;
 
-namespace
-{
-const AStatusLevels::Places kPlaces = {182, 46, 288, 46, 187, 453, 155, 474};
-} // namespace
-
 AStatusTether::AStatusTether(CGame* owner)
-    : AStatusLevels(owner, kPlaces, digitFont, assets, ReadBestScoreB(), ASceneStatsSnarl::kChain)
+    : AStatusLevels(owner, {182, 46, 288, 46, 187, 453, 155, 474}, digitFont, assets, ReadBestScoreB(),
+                    ASceneStatsSnarl::kChain)
 {
 }
 
