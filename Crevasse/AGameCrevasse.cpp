@@ -93,16 +93,6 @@ CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int comma
     return button;
 }
 
-void SetShown(CActor* actor, int shown)
-{
-    if (!actor)
-        return;
-    if (shown)
-        actor->Show();
-    else
-        actor->Hide();
-}
-
 BSound* EndSound(int entry, int item)
 {
     if (entry == 37)

@@ -1,24 +1,17 @@
 #include "ASceneStatsSnarl.h"
 
-#include "AnswerDialog.h"
+#include "ActorCalls.h"
 #include "CActorButton.h"
-#include "CActorHotspot.h"
 #include "CActorSprite.h"
-#include "CEditBox.h"
 #include "CGame.h"
 #include "COptions.h"
-#include "CSceneDialog.h"
-#include "CScreen.h"
 #include "CStatsRegistryConfig.h"
 #include "CStatsStore.h"
 #include "CStatus.h"
 #include "SnarlShared.h"
-#include "PictureButtons.h"
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
-#include <new>
 
 static_assert(int(ASceneStatsSnarl::NameSize) == int(CStatsStore::NameSize), "one name size");
 static_assert(int(ASceneStatsSnarl::InitialsSize) == int(CStatsStore::InitialsSize), "one initials size");
@@ -191,36 +184,33 @@ void ASceneStatsSnarl::BestScoreValueName(char* out, const char* variant)
 namespace
 {
 const unsigned kNumberColour = 0xFFFFFF00u;
-const int kButtonDepth = 100;
-const int kAnswerYes = 1;
+// The table's rows; the controls' rows (view, reset and back buttons, the
+// dialog's panel and buttons, the font) follow the title.
 enum
 {
     AssetBackground,
     AssetSolvedMark,
     AssetCorner,
     AssetTitle,
-    AssetViewButtons,
-    AssetResetButton,
-    AssetBackButton,
-    AssetDialogPanel,
-    AssetDialogButtons,
-    AssetFont
+    AssetControls
 };
+
+// Four lines higher than the score-list games' page.
+CStatsPage::Controls PageControls()
+{
+    return {AssetControls,
+            {201, 480, 0}, {201, 508, 0},
+            {359, 479, 0}, ASceneStatsSnarl::KeyReset,
+            {473, 479, 0}, ASceneStatsSnarl::KeyBack,
+            {223, 484, 341, 508}, {223, 512, 341, 536},
+            {283, 34, 2},
+            {400, 238, 0}};
+}
 
 const char* CurrentInitials()
 {
     COptions* options = GetAppOptions();
     return options ? options->GetInitials() : "???";
-}
-
-void ShowIf(CActor* actor, int shown)
-{
-    if (!actor)
-        return;
-    if (shown)
-        actor->Show();
-    else
-        actor->Hide();
 }
 
 // Slot k of the list holds a player: their initials into out.
@@ -273,17 +263,10 @@ ASceneStatsSnarl::ASceneStatsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CF
 }
 
 ASceneStatsSnarl::ASceneStatsSnarl(CScreen* owner, CGame* gameScene, CFix ox, CFix oy, const Variant& table)
-    : CChildScene(owner, ox, oy, SceneKindStatistics), game(gameScene), variant(table), pasBackground(nullptr),
-      pasTitle(nullptr), pButtonPlayer(nullptr), pButtonAll(nullptr), pButtonReset(nullptr), pButtonBack(nullptr),
-      pHotspotPlayer(nullptr), pHotspotAll(nullptr), pInitialsBox(nullptr), pLevelsStarted(nullptr),
-      pLevelsSolved(nullptr), pasCorner(nullptr), pResetDialog(nullptr), solvedByAnyone(0)
+    : CStatsPage(owner, gameScene, ox, oy, PageControls()), variant(table), pasTitle(nullptr),
+      pLevelsStarted(nullptr), pLevelsSolved(nullptr), pasCorner(nullptr), solvedByAnyone(0)
 {
     ClearSolvedMarks();
-}
-
-ASceneStatsSnarl::~ASceneStatsSnarl()
-{
-    FreeAssets();
 }
 
 void ASceneStatsSnarl::ClearSolvedMarks()
@@ -300,50 +283,18 @@ int ASceneStatsSnarl::LoadAssets()
     return 0;
 }
 
-int ASceneStatsSnarl::Enter()
+void ASceneStatsSnarl::BuildBackdrop()
 {
-    BuildStats();
-    return 0;
+    CStatsPage::BuildBackdrop();
+    pasTitle = new CActorSprite(this, CFix(variant.titleX), CFix(20), CFix(32767), assets.Picture(AssetTitle), 0);
 }
 
-void ASceneStatsSnarl::BuildStats()
+void ASceneStatsSnarl::BuildPage()
 {
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(AssetBackground), 0);
-    pasTitle = new CActorSprite(this, CFix(variant.titleX), CFix(20), CFix(32767), assets.Picture(AssetTitle), 0);
-    if (screen)
-        screen->StopMusic();
-    ready = 0;
-    Suspend(0);
-
-    CSpriteArray* views = assets.Frames(AssetViewButtons);
-    pButtonPlayer = MakeFrontendButton(this, 201, 480, kButtonDepth, CLabelStyle::KindLatch, KeyViewPlayer, views,
-                                       kCaptionWhite, 8);
-    pButtonAll = MakeFrontendButton(this, 201, 508, kButtonDepth, CLabelStyle::KindLatch, KeyViewAll, views,
-                                    kCaptionWhite, 8);
-    pButtonReset =
-        MakePushButton(this, 359, 479, kButtonDepth, KeyReset, assets.Frames(AssetResetButton), kCaptionWhite, 8);
-    pButtonBack =
-        MakePushButton(this, 473, 479, kButtonDepth, KeyBack, assets.Frames(AssetBackButton), kCaptionWhite, 8);
-    for (CActor* button : {static_cast<CActor*>(pButtonPlayer), static_cast<CActor*>(pButtonAll),
-                           static_cast<CActor*>(pButtonReset), static_cast<CActor*>(pButtonBack)})
-        if (button)
-            button->pinned = 1;
-    if (pButtonPlayer)
-        pButtonPlayer->SetState(CActorButton::StatePressed);
-    pHotspotPlayer = new CActorHotspot(this, 223, 484, 341, 508, CFix(200), KeyViewPlayer);
-    pHotspotAll = new CActorHotspot(this, 223, 512, 341, 536, CFix(200), KeyViewAll);
-
-    CFont* font = assets.Font(AssetFont);
-    char box[InitialsSize] = "";
-    CLabelText boxText = {box, InitialsSize, 2, 0, font, 0, kNumberColour, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    pInitialsBox = new CEditBox(this, CFix(283), CFix(34), CFix(300), &boxText, &plain);
-    pInitialsBox->SetMaxLength(InitialsSize - 1);
-    pInitialsBox->SetReadOnly(1);
-    SetInitialsText(CurrentInitials());
-
+    CFont* font = PageFont();
     char empty[] = "";
     CLabelText counter = {empty, 16, 1, 0, font, 0, kNumberColour, 0, 0};
+    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
     pLevelsStarted = new CActorButton(&counter, &plain, this, CFix(490), CFix(395), CFix(20), nullptr, 0);
     pLevelsSolved = new CActorButton(&counter, &plain, this, CFix(490), CFix(420), CFix(20), nullptr, 0);
 
@@ -354,25 +305,6 @@ void ASceneStatsSnarl::BuildStats()
         pSolvedMark[n]->Hide();
     }
     pasCorner = new CActorSprite(this, CFix(608), CFix(72), CFix(400), assets.Picture(AssetCorner), 0);
-
-    RefreshStats();
-    ready = 1;
-    Resume();
-}
-
-void ASceneStatsSnarl::SetInitialsText(const char* text)
-{
-    if (!pInitialsBox)
-        return;
-    // A read-only box ignores new text.
-    pInitialsBox->SetReadOnly(0);
-    pInitialsBox->SetText(text, 0);
-    pInitialsBox->SetReadOnly(1);
-}
-
-int ASceneStatsSnarl::IsPlayerView() const
-{
-    return !pButtonPlayer || pButtonPlayer->GetState() == CActorButton::StatePressed ? 1 : 0;
 }
 
 void ASceneStatsSnarl::RefreshStats()
@@ -380,12 +312,12 @@ void ASceneStatsSnarl::RefreshStats()
     if (IsPlayerView())
     {
         for (int n = 0; n < ShownLevels; ++n)
-            ShowIf(pSolvedMark[n], IsLevelSolved(n, variant.letter));
+            SetShown(pSolvedMark[n], IsLevelSolved(n, variant.letter));
     }
     else
     {
         for (CActorSprite* mark : pSolvedMark)
-            ShowIf(mark, 0);
+            SetShown(mark, 0);
         solvedByAnyone = 0;
         char player[InitialsSize];
         for (int k = 0; ListedPlayer(k, player, variant.letter); ++k)
@@ -408,70 +340,8 @@ void ASceneStatsSnarl::ShowCounters()
     SetNumber(pLevelsSolved, player ? CountSolvedLevels(CurrentInitials(), variant.letter) : solvedByAnyone);
 }
 
-void ASceneStatsSnarl::ShowView(int player)
+void ASceneStatsSnarl::AfterReset()
 {
-    if (!pButtonPlayer || !pButtonAll)
-        return;
-    pButtonPlayer->SetState(player ? CActorButton::StatePressed : CActorButton::StateUp);
-    pButtonAll->SetState(player ? CActorButton::StateUp : CActorButton::StatePressed);
-    RefreshStats();
-    SetInitialsText(player ? CurrentInitials() : "ALL");
-}
-
-// ---- commands -------------------------------------------------------------------------
-
-int ASceneStatsSnarl::OnKeyDown(int key)
-{
-    if (key == KeyViewPlayer || key == KeyViewAll)
-    {
-        ShowView(key == KeyViewPlayer);
-        return 1;
-    }
-    return CScene::OnKeyDown(key);
-}
-
-int ASceneStatsSnarl::OnKeyUp(int key)
-{
-    if (key == KeyBack)
-    {
-        if (pButtonBack)
-            pButtonBack->SetState(CActorButton::StateUp);
-        if (!IsLeaving())
-            FadeOut(1, 0);
-        return 1;
-    }
-    if (key == KeyReset)
-    {
-        if (!IsLeaving() && ready && !pResetDialog)
-            ShowResetStatsConfirm();
-        return 1;
-    }
-    return CScene::OnKeyUp(key);
-}
-
-void ASceneStatsSnarl::ShowResetStatsConfirm()
-{
-    pResetDialog =
-        OpenAnswerDialog(this, assets.Picture(AssetDialogPanel), assets.Frames(AssetDialogButtons), 2, 400, 238);
-    if (pResetDialog && game)
-        game->PlayClickSound();
-}
-
-void ASceneStatsSnarl::OnDialogAnswer(CScene* dialog, int answer)
-{
-    if (screen)
-        screen->EndScene(dialog, answer, 1);
-}
-
-void ASceneStatsSnarl::OnChildClosed(CScene* child, int result)
-{
-    if (!child || child != pResetDialog)
-        return;
-    pResetDialog = nullptr;
-    if (result != kAnswerYes)
-        return;
-    ResetPlayerStats();
-    RefreshStats();
     if (game)
         game->ResetScore();
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "CChildScene.h"
+#include "CStatsPage.h"
 #include "CStatsPolicy.h"
 
 #include <vector>
 
 class CActorButton;
-class CActorHotspot;
 class CActorSprite;
-class CEditBox;
-class CGame;
-class CSceneDialog;
 
 // Game 6's level statistics. The ring variant's names end in "A", the
 // chain variant's in "B"; each operation takes the letter of its variant
@@ -21,7 +17,7 @@ class CSceneDialog;
 // player's (or anyone's) solved marks, the started and solved counts, and
 // the player's reset. The chain variant's page is the same scene with its
 // own table (ASceneStatsTether).
-class ASceneStatsSnarl : public CChildScene
+class ASceneStatsSnarl : public CStatsPage
 {
 public:
     enum
@@ -83,59 +79,37 @@ public:
     };
     enum
     {
-        KeyViewPlayer = 104,
-        KeyViewAll = 105,
         KeyReset = 82,
         KeyBack = 13,
         ShownLevels = 25
     };
 
     ASceneStatsSnarl(CScreen* screen, CGame* game, CFix originX, CFix originY);
-    ~ASceneStatsSnarl() override;
     static const Variant& RingVariant();
 
-    void OnDialogAnswer(CScene* dialog, int answer) override;
-    void OnChildClosed(CScene* child, int result) override;
-    int OnKeyUp(int key) override;
-    int OnKeyDown(int key) override;
     int LoadAssets() override;
-    int Enter() override;
 
-    void BuildStats();
-    void RefreshStats();
+    void RefreshStats() override;
     void ShowCounters();
-    // player 1: this player's view, 0: all players'.
-    void ShowView(int player);
-    int IsPlayerView() const;
-    void ShowResetStatsConfirm();
     // Takes the player's levels, counts and list slot out; the best score
     // becomes that of the best player left.
-    void ResetPlayerStats();
+    void ResetPlayerStats() override;
     void DeletePlayerLevels();
     void ClearSolvedMarks();
 
-    CGame* game;
     const Variant& variant;
-    CActorSprite* pasBackground;
     CActorSprite* pasTitle;
-    CActorButton* pButtonPlayer;
-    CActorButton* pButtonAll;
-    CActorButton* pButtonReset;
-    CActorButton* pButtonBack;
-    CActorHotspot* pHotspotPlayer;
-    CActorHotspot* pHotspotAll;
-    CEditBox* pInitialsBox;
     CActorButton* pLevelsStarted;
     CActorButton* pLevelsSolved;
     CActorSprite* pSolvedMark[ShownLevels];
     CActorSprite* pasCorner;
-    CSceneDialog* pResetDialog;
     // Levels any listed player has solved (the all-players view).
     int solvedByAnyone;
 
 protected:
     ASceneStatsSnarl(CScreen* screen, CGame* game, CFix originX, CFix originY, const Variant& variant);
-
-private:
-    void SetInitialsText(const char* text);
+    void BuildBackdrop() override;
+    void BuildPage() override;
+    // The game's score follows the reset.
+    void AfterReset() override;
 };

@@ -3,110 +3,27 @@
 #include "ActorCalls.h"
 #include "AGameSnarl.h"
 #include "ASceneStatsSnarl.h"
-#include "BSound.h"
-#include "CActorSprite.h"
-#include "CEditBox.h"
-#include "CFileMM.h"
-#include "CFont.h"
 #include "COptions.h"
 #include "CScore.h"
-#include "CScreen.h"
-#include "CSprite.h"
 #include "SnarlRules.h"
-#include "SnarlShared.h"
 
 CSceneAssets AStatusSnarl::assets;
 BSound* AStatusSnarl::newBestSound = nullptr;
 BSound* AStatusSnarl::solvedSound = nullptr;
 CFont* AStatusSnarl::digitFont = nullptr;
 
-namespace
+AStatusSnarl::AStatusSnarl(CGame* owner)
+    : AStatusLevels(owner, {394, 69, 507, 69, 399, 429, 367, 450}, digitFont, assets, ReadBestScoreA(),
+                    ASceneStatsSnarl::kRing)
 {
-CStatus::ScoreLook NumberLook()
-{
-    CStatus::ScoreLook look;
-    look.font = AStatusSnarl::digitFont;
-    look.startsAtZero = 1;
-    look.boxColour = 0xFF7F007Fu;
-    return look;
 }
 
-const char* Initials()
+int AStatusSnarl::IsMarkedSolved(int level) const
 {
-    COptions* options = GetAppOptions();
-    return options ? options->GetInitials() : "???";
-}
-} // namespace
-
-AStatusSnarl::AStatusSnarl(CGame* owner) : CStatus(owner)
-{
-    InitDefaults();
-    CreateScores();
-    CreateGameOverPicture();
-    CreateSolvedPicture();
-    CreateMessageLines();
-}
-
-AStatusSnarl::~AStatusSnarl()
-{
-    delete pRound;
-    pRound = nullptr;
-}
-
-void AStatusSnarl::InitDefaults()
-{
-    bFlag1 = bFlag2 = bNewBestShown = bNewBest = 0;
-    pasSolved = nullptr;
-    pRound = nullptr;
-}
-
-void AStatusSnarl::CreateScores()
-{
-    score = MakeScore(394, 69, NumberLook());
-    bestScore = MakeScore(507, 69, NumberLook());
-    bestScore->SetValue(ReadBestScoreA());
-    pRound = MakeScore(399, 429, NumberLook());
-    pRound->SetValue(1);
-    if (CActor* label = pRound->GetLabel())
-        label->Hide();
-}
-
-void AStatusSnarl::CreateGameOverPicture()
-{
-    MakeGameOver(270, 401, assets.Picture(RowGameOver));
-}
-
-void AStatusSnarl::CreateSolvedPicture()
-{
-    pasSolved = new CActorSprite(game, CFix(367), CFix(450), CFix(200), assets.Picture(RowSolved), 0);
-    pasSolved->Hide();
-}
-
-void AStatusSnarl::CreateMessageLines()
-{
-    message2 = MakeMessageLine(320, 250);
-    message2->Hide();
-}
-
-// ---- the panel's work -------------------------------------------------------------
-
-void AStatusSnarl::ShowLevel(int level)
-{
-    if (pRound)
-    {
-        pRound->SetValue(level + 1);
-        if (CActor* label = pRound->GetLabel())
-            label->Show();
-    }
-    if (!pasSolved)
-        return;
     const AGameSnarl* snarl = AGameSnarl::Current();
     // A puzzle in place of level 0 is not the data file's level 0.
     const int puzzle = snarl && snarl->IsPuzzleLevel(level);
-    if (!puzzle && ASceneStatsSnarl::IsLevelSolved(level))
-        pasSolved->Show();
-    else
-        pasSolved->Hide();
+    return !puzzle && AStatusLevels::IsMarkedSolved(level);
 }
 
 int AStatusSnarl::UpdateBestScore()
@@ -119,7 +36,7 @@ int AStatusSnarl::UpdateBestScore()
     if (outcome.newBest)
     {
         PlayOnce(newBestSound);
-        bNewBestShown = bNewBest = 1;
+        bBeatBest = bNewBest = 1;
     }
     else
         PlayOnce(solvedSound);
@@ -130,31 +47,6 @@ void AStatusSnarl::StoreBestScore(int value)
 {
     WriteBestScoreA(value);
     SetBestScore(value);
-}
-
-void AStatusSnarl::MarkWon(int player)
-{
-    SetScore(ASceneStatsSnarl::CountSolvedLevels(Initials()) * 1000);
-    UpdateBestScore();
-    ShowLevel(CGame::GetCurrentGameNumber());
-    CStatus::MarkWon(player);
-}
-
-void AStatusSnarl::Tick(int dt)
-{
-    if (pRound)
-        pRound->Update();
-    CStatus::Tick(dt);
-}
-
-void AStatusSnarl::StartGame(int gameNumber, int isContinuing)
-{
-    bFlag1 = bFlag2 = bNewBestShown = bNewBest = 0;
-    if (pasGameOver)
-        pasGameOver->Hide();
-    if (SnarlShared::bPlayerReady)
-        ShowLevel(gameNumber);
-    CStatus::StartGame(gameNumber, isContinuing);
 }
 
 // ---- assets -----------------------------------------------------------------------

@@ -18,6 +18,16 @@ inline void ShowActor(CActor* actor)
         actor->Show();
 }
 
+inline void SetShown(CActor* actor, int shown)
+{
+    if (!actor)
+        return;
+    if (shown)
+        actor->Show();
+    else
+        actor->Hide();
+}
+
 inline bool IsShown(const CActor* actor)
 {
     return actor && !actor->IsHidden();

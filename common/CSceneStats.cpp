@@ -1,17 +1,10 @@
 #include "CSceneStats.h"
 
-#include "AnswerDialog.h"
+#include "ActorCalls.h"
 #include "CActorButton.h"
-#include "CActorHotspot.h"
-#include "CActorSprite.h"
-#include "CEditBox.h"
 #include "CFont.h"
 #include "CGame.h"
-#include "COptions.h"
-#include "CSceneDialog.h"
-#include "CScreen.h"
 #include "CStatus.h"
-#include "PictureButtons.h"
 
 #include <cstdio>
 
@@ -20,22 +13,15 @@ namespace
 const unsigned kNumberColour = 0xFFFFFF00u;
 const int kLabelRoom = 256;
 const int kLabelDepth = 20;
-const int kButtonDepth = 100;
 // Lines of the columns when the font is missing.
 const int kDefaultLineHeight = 22;
-const int kAnswerYes = 1;
 
 // The table's rows: the background, then the controls entry's view, reset
 // and back buttons, the reset-dialog panel and its buttons, then the font.
 enum
 {
     AssetBackground,
-    AssetViewButtons,
-    AssetResetButton,
-    AssetBackButton,
-    AssetDialogPanel,
-    AssetDialogButtons,
-    AssetFont
+    AssetControls
 };
 } // namespace
 
@@ -43,42 +29,28 @@ CSceneStats::Layout CSceneStats::SharedLayout(int backgroundEntry, int controlsE
                                               int backShowsPressed, Place started, Place second, Place average)
 {
     return {
-        backgroundEntry, controlsEntry, 25,
-        {201, 484, 0}, {201, 512, 0},
-        {359, 483, 0}, resetCode,
-        {473, 483, 0}, backCode, backShowsPressed,
-        {223, 486, 341, 509}, {223, 518, 341, 540},
-        {283, 34, 2},
+        {AssetControls,
+         {201, 484, 0}, {201, 512, 0},
+         {359, 483, 0}, resetCode,
+         {473, 483, 0}, backCode,
+         {223, 486, 341, 509}, {223, 518, 341, 540},
+         {283, 34, 2},
+         {400, 238, 0}},
+        backgroundEntry, controlsEntry, 25, backShowsPressed,
         {152, 86, 2}, {242, 86, 2}, {481, 86, 2}, {571, 86, 2},
         started, second, average,
         {220, 332, 1}, {549, 332, 1},
-        {400, 238, 0},
     };
 }
 
 CSceneStats::CSceneStats(CScreen* owner, CGame* owningGame, CFix ox, CFix oy, const Layout& pageLayout,
                          const CStatsPolicy& statsPolicy)
-    : CChildScene(owner, ox, oy, SceneKindStatistics), game(owningGame), layout(pageLayout), policy(statsPolicy)
+    : CStatsPage(owner, owningGame, ox, oy, pageLayout), pStarted(nullptr), pSecond(nullptr),
+      pAverage(nullptr), pTopMean(nullptr), pLastMean(nullptr), layout(pageLayout), policy(statsPolicy)
 {
     canSuspend = 0;
-    InitStats();
-}
-
-CSceneStats::~CSceneStats()
-{
-    FreeAssets();
-}
-
-void CSceneStats::InitStats()
-{
-    pasBackground = nullptr;
-    pButtonPlayer = pButtonAll = pButtonReset = pButtonBack = nullptr;
-    pHotspotPlayer = pHotspotAll = nullptr;
-    pInitialsBox = nullptr;
     for (int i = 0; i < ListLines; ++i)
         pTopScores[i] = pTopInitials[i] = pLastScores[i] = pLastInitials[i] = nullptr;
-    pStarted = pSecond = pAverage = pTopMean = pLastMean = nullptr;
-    pResetDialog = nullptr;
 }
 
 // ---- assets ---------------------------------------------------------------------------
@@ -96,16 +68,10 @@ int CSceneStats::LoadAssets()
 
 // ---- building -------------------------------------------------------------------------
 
-int CSceneStats::Enter()
-{
-    BuildStats();
-    return 0;
-}
-
 CActorButton* CSceneStats::MakeLabel(const Place& place, int line)
 {
     char empty[] = "";
-    CFont* font = assets.Font(AssetFont);
+    CFont* font = PageFont();
     CLabelText caption = {empty, kLabelRoom, place.alignX, 0, font, 0, kNumberColour, 0, 0};
     CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
     const int lineHeight = font ? font->lineHeight : kDefaultLineHeight;
@@ -121,39 +87,8 @@ void CSceneStats::MakeColumn(CActorButton** lines, const Place& place)
         lines[i] = MakeLabel(place, i);
 }
 
-void CSceneStats::BuildStats()
+void CSceneStats::BuildPage()
 {
-    pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), assets.Picture(AssetBackground), 0);
-    if (screen)
-        screen->StopMusic();
-    ready = 0;
-    Suspend(0);
-
-    CSpriteArray* views = assets.Frames(AssetViewButtons);
-    pButtonPlayer = MakeFrontendButton(this, layout.viewPlayer.x, layout.viewPlayer.y, kButtonDepth,
-                                       CLabelStyle::KindLatch, KeyViewPlayer, views, kCaptionWhite, 8);
-    pButtonAll = MakeFrontendButton(this, layout.viewAll.x, layout.viewAll.y, kButtonDepth, CLabelStyle::KindLatch,
-                                    KeyViewAll, views, kCaptionWhite, 8);
-    pButtonReset = MakePushButton(this, layout.reset.x, layout.reset.y, kButtonDepth, layout.resetCode,
-                                  assets.Frames(AssetResetButton), kCaptionWhite, 8);
-    pButtonBack = MakePushButton(this, layout.back.x, layout.back.y, kButtonDepth, layout.backCode,
-                                 assets.Frames(AssetBackButton), kCaptionWhite, 8);
-    pButtonPlayer->SetState(CActorButton::StatePressed);
-    const CRect& p = layout.playerCaption;
-    const CRect& a = layout.allCaption;
-    pHotspotPlayer = new CActorHotspot(this, p.left, p.top, p.right, p.bottom, CFix(200), KeyViewPlayer);
-    pHotspotAll = new CActorHotspot(this, a.left, a.top, a.right, a.bottom, CFix(200), KeyViewAll);
-
-    char box[CStatsStore::InitialsSize] = "";
-    CFont* font = assets.Font(AssetFont);
-    CLabelText boxText = {box, CStatsStore::InitialsSize, layout.initials.alignX, 0, font, 0, kNumberColour, 0, 0};
-    CLabelStyle plain = {CLabelStyle::KindLabel, 0, 0, 0, 0, 0};
-    pInitialsBox = new CEditBox(this, CFix(layout.initials.x), CFix(layout.initials.y), CFix(300), &boxText, &plain);
-    pInitialsBox->SetMaxLength(CStatsStore::InitialsSize - 1);
-    pInitialsBox->SetReadOnly(1);
-    COptions* options = GetAppOptions();
-    SetInitialsText(options ? options->GetInitials() : "???");
-
     MakeColumn(pTopScores, layout.topScores);
     MakeColumn(pTopInitials, layout.topInitials);
     MakeColumn(pLastScores, layout.lastScores);
@@ -163,28 +98,9 @@ void CSceneStats::BuildStats()
     pAverage = MakeLabel(layout.average, 0);
     pTopMean = MakeLabel(layout.topMean, 0);
     pLastMean = MakeLabel(layout.lastMean, 0);
-
-    RefreshStats();
-    ready = 1;
-    Resume();
-}
-
-void CSceneStats::SetInitialsText(const char* text)
-{
-    if (!pInitialsBox)
-        return;
-    // A read-only box ignores new text.
-    pInitialsBox->SetReadOnly(0);
-    pInitialsBox->SetText(text, 0);
-    pInitialsBox->SetReadOnly(1);
 }
 
 // ---- showing --------------------------------------------------------------------------
-
-int CSceneStats::IsPlayerView() const
-{
-    return !pButtonPlayer || pButtonPlayer->GetState() == CActorButton::StatePressed ? 1 : 0;
-}
 
 void CSceneStats::SetNumber(CActorButton* label, int value, int shown)
 {
@@ -193,10 +109,7 @@ void CSceneStats::SetNumber(CActorButton* label, int value, int shown)
     char text[CStatsStore::TextSize];
     std::snprintf(text, sizeof text, "%d", value);
     label->SetText(text);
-    if (shown)
-        label->Show();
-    else
-        label->Hide();
+    SetShown(label, shown);
 }
 
 void CSceneStats::RefreshStats()
@@ -228,26 +141,10 @@ void CSceneStats::RefreshStats()
     SetNumber(pLastMean, view.lastMean, view.showMeans);
 }
 
-void CSceneStats::ShowView(int player)
-{
-    if (!pButtonPlayer || !pButtonAll)
-        return;
-    pButtonPlayer->SetState(player ? CActorButton::StatePressed : CActorButton::StateUp);
-    pButtonAll->SetState(player ? CActorButton::StateUp : CActorButton::StatePressed);
-    RefreshStats();
-    COptions* options = GetAppOptions();
-    SetInitialsText(player ? (options ? options->GetInitials() : "???") : "ALL");
-}
-
 // ---- commands -------------------------------------------------------------------------
 
 int CSceneStats::OnKeyDown(int key)
 {
-    if (key == KeyViewPlayer || key == KeyViewAll)
-    {
-        ShowView(key == KeyViewPlayer);
-        return 1;
-    }
     if (key == layout.backCode)
     {
         if (layout.backShowsPressed && pButtonBack && !IsFadingOut())
@@ -256,53 +153,7 @@ int CSceneStats::OnKeyDown(int key)
     }
     if (key == layout.resetCode)
         return 1;
-    return CScene::OnKeyDown(key);
-}
-
-int CSceneStats::OnKeyUp(int key)
-{
-    // Once the page fades out it is about to end: nothing may open over it.
-    const int leaving = IsFadingOut() || IsFadeOutDone();
-    if (key == layout.backCode)
-    {
-        if (pButtonBack)
-            pButtonBack->SetState(CActorButton::StateUp);
-        if (!leaving)
-            FadeOut(1, 0);
-        return 1;
-    }
-    if (key == layout.resetCode)
-    {
-        if (!leaving && ready && !pResetDialog)
-            ShowResetStatsConfirm();
-        return 1;
-    }
-    return CScene::OnKeyUp(key);
-}
-
-void CSceneStats::ShowResetStatsConfirm()
-{
-    pResetDialog = OpenAnswerDialog(this, assets.Picture(AssetDialogPanel), assets.Frames(AssetDialogButtons), 2,
-                                    layout.dialog.x, layout.dialog.y);
-    if (pResetDialog && game)
-        game->PlayClickSound();
-}
-
-void CSceneStats::OnDialogAnswer(CScene* dialog, int answer)
-{
-    if (screen)
-        screen->EndScene(dialog, answer, 1);
-}
-
-void CSceneStats::OnChildClosed(CScene* child, int result)
-{
-    if (!child || child != pResetDialog)
-        return;
-    pResetDialog = nullptr;
-    if (result != kAnswerYes)
-        return;
-    ResetPlayerStats();
-    RefreshStats();
+    return CStatsPage::OnKeyDown(key);
 }
 
 void CSceneStats::ResetPlayerStats()

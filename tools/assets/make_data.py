@@ -323,15 +323,17 @@ def ring_levels():
     return levels
 
 
+def level_head(comment, level, die):
+    """A level's first lines in both variants: four numbers, the two texts,
+    two numbers and the die size."""
+    check_texts(level['title'], level['text2'])
+    return [comment, '0', '0', '0', '0', level['title'], level['text2'], '0', '0', str(die), str(die)]
+
+
 def ring_level_lines(level):
     g = RING
-    check_texts(level['title'], level['text2'])
-    return [
-        '# ring level: four numbers, two texts, two numbers, die size, board size',
-        '0', '0', '0', '0',
-        level['title'], level['text2'],
-        '0', '0',
-        str(g['die']), str(g['die']),
+    head = level_head('# ring level: four numbers, two texts, two numbers, die size, board size', level, g['die'])
+    return head + [
         '5', '5',
         '# target board origin y, x; play board origin y, x',
         str(g['target_y0']), str(g['target_x0']),
@@ -498,13 +500,8 @@ def chain_levels():
 def chain_level_lines(level):
     g = CHAIN
     rows = level['rows']
-    check_texts(level['title'], level['text2'])
-    return [
-        '# chain level: four numbers, two texts, two numbers, die size, window size',
-        '0', '0', '0', '0',
-        level['title'], level['text2'],
-        '0', '0',
-        str(g['die']), str(g['die']),
+    head = level_head('# chain level: four numbers, two texts, two numbers, die size, window size', level, g['die'])
+    return head + [
         str(len(rows)), str(len(rows[0]) // 2),
         '# target display origin y, x; play grid origin y, x; play grid rows, columns',
         str(g['target_y0']), str(g['target_x0']),

@@ -29,22 +29,23 @@ def mini_die(ctx, cx, cy, size, colour, face):
     draw.die_shape(ctx, cx, cy, size, colour, face)
 
 
-def art_quadrille(ctx, x, y, w, h, rng):
+def die_grid(ctx, x, y, w, h, die):
+    """Five rows of five small dice centred in the box; die(r, c) gives the
+    colour and face of each, row by row."""
     size, pitch = 21, 24
     x0 = x + (w - 5 * pitch) / 2 + pitch / 2
     y0 = y + (h - 5 * pitch) / 2 + pitch / 2
     for r in range(5):
         for c in range(5):
-            mini_die(ctx, x0 + c * pitch, y0 + r * pitch, size, rng.randrange(4), rng.randrange(1, 7))
+            mini_die(ctx, x0 + c * pitch, y0 + r * pitch, size, *die(r, c))
+
+
+def art_quadrille(ctx, x, y, w, h, rng):
+    die_grid(ctx, x, y, w, h, lambda r, c: (rng.randrange(4), rng.randrange(1, 7)))
 
 
 def art_nonesuch(ctx, x, y, w, h, rng):
-    size, pitch = 21, 24
-    x0 = x + (w - 5 * pitch) / 2 + pitch / 2
-    y0 = y + (h - 5 * pitch) / 2 + pitch / 2
-    for r in range(5):
-        for c in range(5):
-            mini_die(ctx, x0 + c * pitch, y0 + r * pitch, size, (r + 2 * c) % 5, (2 * r + c) % 6 + 1)
+    die_grid(ctx, x, y, w, h, lambda r, c: ((r + 2 * c) % 5, (2 * r + c) % 6 + 1))
 
 
 def art_plummet(ctx, x, y, w, h, rng):

@@ -12,6 +12,7 @@ import music
 from draw import (GOLD, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, hotspot, label
+from scene_shared import name_card
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
 
@@ -191,11 +192,7 @@ def about_picture():
 
 
 def title_picture():
-    w, h = 200, 56
-    surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 8, h - 8, radius=12)
-    heading(ctx, (w - 6) / 2, 36, 'Glissade', 26, NAVY)
-    return Picture(surface)
+    return name_card('Glissade', 200, 56, radius=12, baseline=36, size=26)
 
 
 def triple_marker(horizontal):

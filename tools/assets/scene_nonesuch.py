@@ -12,7 +12,7 @@ import music
 from draw import (GOLD, GOLD_DARK, GREY_DARK, IVORY, NAVY, PARCHMENT, TEAL_DEEP, TEAL_LIGHT,
                   Picture, canvas, heading, inset, panel, paragraph, rounded, text)
 from preview import Preview, at, dialog, hotspot, label
-from scene_quadrille import ghost_faces, top_frame
+from scene_quadrille import ghost_faces, score_insets, slot_board, top_frame
 from scene_shared import DARK_CARD, chimes
 from sound import Sound, note
 from table import Entry, arr, mid, surf, tex, wav
@@ -100,25 +100,14 @@ def cell_column(ctx, cx, title, names):
 def game_background():
     surface, ctx = canvas(W, H)
     draw.table_background(ctx, W, H)
-    for cx, cap in ((385, 'score'), (506, 'best')):
-        inset(ctx, cx - 48, 55, 96, 28, 8)
-        text(ctx, cx, 50, cap, 11, PARCHMENT, True, 'centre')
+    score_insets(ctx)
     # the rule of every line, at the top corners
     for cx, lines in ((84, ('A line scores', 'colours × faces', '× the sum of its faces')),
                       (716, ('Ten lines in all:', 'five rows and', 'five columns'))):
         for k, s in enumerate(lines):
             text(ctx, cx, 48 + 17 * k, s, 12 if k else 13, GOLD if k == 0 else IVORY, k == 0, 'centre')
     # the board: the throwing slot on top, the grid below
-    x, y, w, h = BOARD
-    ctx.set_source_rgba(0, 0, 0, 0.28)
-    rounded(ctx, x + 4, y + 5, w, h, 14)
-    ctx.fill()
-    ctx.set_source(draw.vgradient(ctx, y, y + h, DARK_CARD, TEAL_DEEP))
-    board_path(ctx)
-    ctx.fill()
-    ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.1))
-    ctx.rectangle(x + 2, 147, w - 4, SLOT_LINE - 147)
-    ctx.fill()
+    slot_board(ctx, BOARD, board_path, 147, SLOT_LINE)
     for c in range(5):
         ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.6))
         rounded(ctx, die_x(c) - 22, 151, 44, 44, 9)

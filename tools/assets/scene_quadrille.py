@@ -98,24 +98,34 @@ def board_path(ctx, inset_by=0.0):
     rounded(ctx, x + inset_by, y + inset_by, w - 2 * inset_by, h - 2 * inset_by, 14)
 
 
-def game_background():
-    surface, ctx = canvas(W, H)
-    draw.table_background(ctx, W, H)
-    # score and best score, drawn over by the digit font
+def score_insets(ctx):
+    """Score and best score, drawn over by the digit font (Nonesuch's too)."""
     for cx, cap in ((385, 'score'), (506, 'best')):
         inset(ctx, cx - 48, 55, 96, 28, 8)
         text(ctx, cx, 50, cap, 11, PARCHMENT, True, 'centre')
-    # the board: the throwing slot on top, four rows below
-    x, y, w, h = BOARD
+
+
+def slot_board(ctx, board, path, lip_top, slot_line):
+    """A board card with its shadow and the throwing slot's band from the
+    lip down to slot_line (Nonesuch's board too)."""
+    x, y, w, h = board
     ctx.set_source_rgba(0, 0, 0, 0.28)
     rounded(ctx, x + 4, y + 5, w, h, 14)
     ctx.fill()
     ctx.set_source(draw.vgradient(ctx, y, y + h, DARK_CARD, TEAL_DEEP))
-    board_path(ctx)
+    path(ctx)
     ctx.fill()
     ctx.set_source_rgba(*draw.rgba(TEAL_LIGHT, 0.1))
-    ctx.rectangle(x + 2, LIP[1], w - 4, SLOT_LINE - LIP[1])
+    ctx.rectangle(x + 2, lip_top, w - 4, slot_line - lip_top)
     ctx.fill()
+
+
+def game_background():
+    surface, ctx = canvas(W, H)
+    draw.table_background(ctx, W, H)
+    score_insets(ctx)
+    # the board: the throwing slot on top, four rows below
+    slot_board(ctx, BOARD, board_path, LIP[1], SLOT_LINE)
     for k in range(5):
         for c in range(5):
             cx, cy = dice_column_x(c), slot_y(k)

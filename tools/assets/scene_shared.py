@@ -209,12 +209,11 @@ def go_button():
     return [Picture(p.surface, GO_ORIGIN) for p in draw.button_set('Start', *GO, style='gold', size=18)]
 
 
-def name_card(name):
+def name_card(name, w=256, h=62, radius=14, baseline=40, size=30):
     """A game's name on a small card, shown above its board at the intro."""
-    w, h = 256, 62
     surface, ctx = canvas(w, h)
-    panel(ctx, 2, 2, w - 8, h - 8, radius=14)
-    heading(ctx, (w - 6) / 2, 40, name, 30, NAVY)
+    panel(ctx, 2, 2, w - 8, h - 8, radius=radius)
+    heading(ctx, (w - 6) / 2, baseline, name, size, NAVY)
     return Picture(surface)
 
 
