@@ -132,8 +132,9 @@ int AAppKestrova::CheckEnvironment()
         return 0;
     }
 
-    // The checks' Direct3D object; the device gets one bound to the window.
-    delete MGraphics::Instance();
+    // The checks' manager goes; the one bound to the window takes over its
+    // Direct3D object rather than making a second.
+    MGraphics::DeleteKeepingDirect3D();
     return 1;
 }
 
@@ -205,6 +206,7 @@ void AAppKestrova::Shutdown()
     MSoundManager::Destroy();
     delete MFontManager::Instance();
     delete MGraphics::Instance();
+    MGraphics::ReleaseKeptDirect3D();
 }
 
 void AAppKestrova::RequestQuit()

@@ -16,6 +16,7 @@
 #include <vector>
 
 MGraphics* MGraphics::instance = nullptr;
+IDirect3D9* MGraphics::keptD3D = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsInvalidate = nullptr;
 MGraphics::DeviceResetHook MGraphics::fontsRestore = nullptr;
 MGraphics::DeviceWrapHook MGraphics::deviceWrap = nullptr;
@@ -84,9 +85,29 @@ void MGraphics::SetFontResetHooks(DeviceResetHook invalidateAll, DeviceResetHook
     fontsRestore = restoreAll;
 }
 
+void MGraphics::DeleteKeepingDirect3D()
+{
+    if (!instance)
+        return;
+    ReleaseKeptDirect3D();
+    keptD3D = instance->d3d;
+    instance->d3d = nullptr;
+    delete instance;
+}
+
+void MGraphics::ReleaseKeptDirect3D()
+{
+    ReleaseInterface(keptD3D);
+}
+
 int MGraphics::CreateD3D(HWND boundWindow)
 {
     window = boundWindow;
+    if (!d3d)
+    {
+        d3d = keptD3D;
+        keptD3D = nullptr;
+    }
     if (!d3d)
         d3d = Direct3DCreate9(D3D_SDK_VERSION);
     return d3d ? 0 : MResultNoDirect3D;

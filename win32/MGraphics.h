@@ -33,9 +33,14 @@ public:
     static MGraphics* Create(HWND window);
     // The instance if one exists, else null.
     static MGraphics* Instance() { return instance; }
+    // Deletes the instance but keeps its Direct3D object for the next
+    // instance: making one costs as much as the window and the device together.
+    static void DeleteKeepingDirect3D();
+    // Releases a Direct3D object kept that no instance took.
+    static void ReleaseKeptDirect3D();
     ~MGraphics();
 
-    // Direct3DCreate9; 12 if it fails.
+    // The kept Direct3D object if there is one, else Direct3DCreate9; 12 if it fails.
     int CreateD3D(HWND window);
     // 1 if a HAL device can render windowed in the desktop's format.
     int CanRunWindowed();
@@ -125,6 +130,7 @@ private:
     MGraphics& operator=(const MGraphics&) = delete;
 
     static MGraphics* instance;
+    static IDirect3D9* keptD3D;
     static DeviceResetHook fontsInvalidate;
     static DeviceResetHook fontsRestore;
     static DeviceWrapHook deviceWrap;

@@ -283,3 +283,27 @@ TEST(MGraphicsInstance, WindowlessInstanceAnswersTheStartUpChecks)
     delete graphics;
     EXPECT_EQ(MGraphics::Instance(), nullptr);
 }
+
+// Start-up's checks and its device share one Direct3D object.
+TEST(MGraphicsInstance, TheWindowsInstanceTakesOverTheChecksDirect3DObject)
+{
+    MGraphics* checks = MGraphics::Get();
+    ASSERT_NE(checks, nullptr);
+    IDirect3D9* used = checks->GetD3D();
+    ASSERT_NE(used, nullptr);
+    MGraphics::DeleteKeepingDirect3D();
+    EXPECT_EQ(MGraphics::Instance(), nullptr);
+    {
+        TestDevice device;
+        ASSERT_EQ(device.CreateResult(), 0);
+        EXPECT_EQ(device.Graphics()->GetD3D(), used);
+        EXPECT_EQ(device.Graphics()->BeginFrame(), 0);
+        EXPECT_EQ(device.Graphics()->EndFrame(), 0);
+    }
+    // Nothing kept: the next instance makes its own.
+    MGraphics::ReleaseKeptDirect3D();
+    MGraphics* fresh = MGraphics::Get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->GetD3D(), nullptr);
+    delete fresh;
+}

@@ -32,6 +32,15 @@ TICKS = os.sysconf('SC_CLK_TCK')
 FADE_IN_SECONDS = 26 * 4 / 256.0
 INTRO_SECONDS = 640 / 256.0
 GAME_KEYS = 'abcdef'
+# What sets each game's dice moving once the game waits: the key, the wait
+# before they move and how long they keep moving. Game 6 turns its dice with
+# the mouse only.
+GAME_MOVES = {1: ('Return', 0.05, 2.0), 2: ('Return', 0.05, 2.0), 3: ('Return', 0.05, 0.6),
+              4: ('Return', 0.8, 2.0), 5: ('Return', 0.05, 3.0)}
+# A game's still pages: help (F1), options (command 111, the keypad's divide
+# key) and statistics (F7; "0" in game 1).
+GAME_PAGES = (('help', 'F1'), ('options', 'KP_Divide'), ('stats', 'F7'))
+STATS_KEYS = {1: '0'}
 
 
 class BenchError(Exception):
@@ -342,16 +351,24 @@ class Bench:
                 name = 'game %d %s' % (number, title)
                 start.sleep_until('drawn', INTRO_SECONDS + 0.5)
                 key(GAME_KEYS[number - 1])
-                # The table fades in and its dice come into place.
-                time.sleep(0.3)
-                self.scene_window(start, name + ' starting', 1.5, pids)
-                time.sleep(4.0)
-                self.scene_window(start, name + ' waiting', 4.0, pids)
-                key('F1')
-                time.sleep(2.0)
-                self.scene_window(start, name + ' help', 3.0, pids)
-                key('Escape')
-                time.sleep(1.0)
+                # Past the menu's fade-out, the frame that builds the table,
+                # its fade-in and its dice coming into place.
+                time.sleep(5.8)
+                self.scene_window(start, name + ' waiting', 3.0, pids)
+                moving = GAME_MOVES.get(number)
+                if moving:
+                    press, delay, seconds = moving
+                    key(press)
+                    time.sleep(delay)
+                    self.scene_window(start, name + ' moving', seconds, pids)
+                    time.sleep(2.0)
+                for part, press in GAME_PAGES:
+                    key(STATS_KEYS.get(number, press) if part == 'stats' else press)
+                    time.sleep(1.5)
+                    self.scene_window(start, '%s %s' % (name, part), 2.5, pids)
+                    key('Escape')
+                    # The page's fade-out and the table's fade-in.
+                    time.sleep(2.0)
         finally:
             start.end()
 
@@ -485,9 +502,10 @@ class Bench:
             'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '', None)
 
         presenting = med('probe frames share')
-        moving = ['menu intro'] + ['game %d %s starting' % (g[0], g[1]) for g in self.playable]
+        moving = ['menu intro'] + ['game %d %s moving' % (g[0], g[1]) for g in self.playable if g[0] in GAME_MOVES]
         still = ['menu idle', 'help', 'options'] + [
-            'game %d %s %s' % (g[0], g[1], part) for g in self.playable for part in ('waiting', 'help')]
+            'game %d %s %s' % (g[0], g[1], part) for g in self.playable
+            for part in ['waiting'] + [page for page, _ in GAME_PAGES]]
         for label in moving + still:
             scene = self.scene_names.get(label, '')
             s, ticked, drawn = med(label + ' share'), med(label + ' fps'), med(label + ' drawn fps')
