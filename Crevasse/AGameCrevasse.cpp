@@ -709,8 +709,8 @@ int AGameCrevasse::OnKeyUp(int key)
 
 int AGameCrevasse::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     if (key == KeyGo)
     {
         if (!intro && !gameOver && IsShown(pGoButton) && pGoButton->GetState() != CActorButton::StateDisabled)
@@ -722,10 +722,7 @@ int AGameCrevasse::OnKeyDown(int key)
         ChooseColumn(key - KeyFirstColumn);
         return 1;
     }
-    if (key == KeyTab)
-        return 0;
-    if (key != KeyGestureOpen)
-        HandleGestureKey(key, 0);
+    HandleGestureKeyDown(key);
     return 1;
 }
 

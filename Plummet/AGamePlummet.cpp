@@ -820,19 +820,17 @@ int AGamePlummet::OnKeyUp(int key)
 
 int AGamePlummet::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyRoll:
         if (!IsLeaving() && RollCommandTaken())
             SetButtonState(pRoll, CActorButton::StatePressed);
         return 1;
     default:
-        if (key != KeyGestureOpen && !IsLeaving())
-            HandleGestureKey(key, 0);
+        if (!IsLeaving())
+            HandleGestureKeyDown(key);
         return 1;
     }
 }

@@ -667,8 +667,8 @@ int AGameTether::OnKeyUp(int key)
 
 int AGameTether::OnKeyDown(int key)
 {
-    if (!SnarlShared::bPlayerReady && HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key, !SnarlShared::bPlayerReady); taken >= 0)
+        return taken;
     if (IsMoveKey(key))
     {
         MoveKeyDown(key);
@@ -676,8 +676,6 @@ int AGameTether::OnKeyDown(int key)
     }
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyStart:
         if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
             SetButtonState(pStart, CActorButton::StatePressed);
@@ -689,8 +687,7 @@ int AGameTether::OnKeyDown(int key)
             ADiceTether::SwitchLead();
         return 1;
     default:
-        if (key != KeyGestureOpen)
-            HandleGestureKey(key, 0);
+        HandleGestureKeyDown(key);
         return 1;
     }
 }

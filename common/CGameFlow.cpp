@@ -476,6 +476,18 @@ CEditBox* CGameFlow::MakeInitialsBox(int x, int y, int depth, CFont* font, unsig
     return pInitials;
 }
 
+int CGameFlow::HandleFirstKeyDown(int key, int initials)
+{
+    if (initials && HandleInitialsKey(key))
+        return 1;
+    return key == KeyTab ? 0 : -1;
+}
+
+int CGameFlow::HandleGestureKeyDown(int key)
+{
+    return key != KeyGestureOpen && HandleGestureKey(key, 0) ? 1 : 0;
+}
+
 int CGameFlow::HandleInitialsKey(int key)
 {
     if (bFirstMoveDone || !pInitials)
