@@ -725,13 +725,3 @@ int AGameCrevasse::OnKeyDown(int key)
     HandleGestureKeyDown(key);
     return 1;
 }
-
-int AGameCrevasse::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameCrevasse::OnSysKeyDown(int)
-{
-    return 0;
-}

@@ -814,13 +814,3 @@ int AGameNonesuch::OnKeyDown(int key)
         return 1;
     }
 }
-
-int AGameNonesuch::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameNonesuch::OnSysKeyDown(int)
-{
-    return 0;
-}

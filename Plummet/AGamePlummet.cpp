@@ -835,16 +835,6 @@ int AGamePlummet::OnKeyDown(int key)
     }
 }
 
-int AGamePlummet::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGamePlummet::OnSysKeyDown(int)
-{
-    return 0;
-}
-
 void AGamePlummet::OnLeftDown(short px, short py)
 {
     CGame::OnLeftDown(px, py);

@@ -38,8 +38,6 @@ public:
 
     void OnLeftDown(short px, short py) override;
     void OnRightDown(short px, short py) override;
-    int OnSysKeyUp(int key) override;
-    int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     int Enter() override;

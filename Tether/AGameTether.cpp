@@ -696,13 +696,3 @@ void AGameTether::OnRightDown(short px, short py)
 {
     CGame::OnRightDown(px, py);
 }
-
-int AGameTether::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameTether::OnSysKeyDown(int)
-{
-    return 0;
-}
