@@ -356,12 +356,7 @@ void AGameCrevasse::GameOver()
 
 void AGameCrevasse::ApplyOptions()
 {
-    if (!pasMsgBottom)
-        return;
-    const int shown = ShowHintsMode() != 0 && !gameOver;
-    SetShown(pasMsgBottom, shown);
-    if (shown)
-        pasMsgBottom->StopBlink();
+    ApplyHintOption(pasMsgBottom);
 }
 
 // ---- per frame --------------------------------------------------------------------

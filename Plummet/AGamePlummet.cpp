@@ -357,14 +357,7 @@ void AGamePlummet::OnNewGameAnswered(int yes)
 
 void AGamePlummet::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-    {
-        HideActor(pasMsgBottom);
-        return;
-    }
-    ShowActor(pasMsgBottom);
-    if (pasMsgBottom)
-        pasMsgBottom->StopBlink();
+    ApplyHintOption(pasMsgBottom);
 }
 
 // ---- per frame --------------------------------------------------------------------

@@ -430,13 +430,7 @@ void AGameSnarl::SetDiceCelebrationColourCycle()
 
 void AGameSnarl::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-        HideActor(pasMsgTop);
-    else if (pasMsgTop)
-    {
-        pasMsgTop->Show();
-        pasMsgTop->StopBlink();
-    }
+    ApplyHintOption(pasMsgTop);
     if (pStatus)
     {
         COptions* options = Options();

@@ -512,15 +512,7 @@ void AGameTether::ResetScore()
 
 void AGameTether::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-    {
-        HideActor(pasMsgBottom);
-    }
-    else if (pasMsgBottom)
-    {
-        pasMsgBottom->Show();
-        pasMsgBottom->StopBlink();
-    }
+    ApplyHintOption(pasMsgBottom);
     if (!pStatus)
         return;
     pStatus->SetScore(SolvedScore());

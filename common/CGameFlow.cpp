@@ -528,6 +528,16 @@ void CGameFlow::ShowHint(CActorSprite* hint, int blinkTimes)
         hint->Blink(blinkTimes, HintShownTicks, HintHiddenTicks);
 }
 
+void CGameFlow::ApplyHintOption(CActor* hint)
+{
+    if (!hint)
+        return;
+    const int shown = ShowHintsMode() != 0 && !gameOver;
+    SetShown(hint, shown);
+    if (shown)
+        hint->StopBlink();
+}
+
 void CGameFlow::BlinkHintOnError(CActorSprite* hint)
 {
     if (ShowHintsMode() == 2 && hint && !hint->IsHidden())

@@ -255,6 +255,9 @@ protected:
 
     // Shows a hint picture, blinking it when ShowHints asks for it.
     void ShowHint(CActorSprite* hint, int blinkTimes);
+    // A hint line after the options change: shown and still while hints are
+    // on and the game runs, hidden otherwise.
+    void ApplyHintOption(CActor* hint);
     void BlinkHintOnError(CActorSprite* hint);
 
     DialogArt dialogArt;
