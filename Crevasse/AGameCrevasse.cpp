@@ -356,12 +356,7 @@ void AGameCrevasse::GameOver()
 
 void AGameCrevasse::ApplyOptions()
 {
-    if (!pasMsgBottom)
-        return;
-    const int shown = ShowHintsMode() != 0 && !gameOver;
-    SetShown(pasMsgBottom, shown);
-    if (shown)
-        pasMsgBottom->StopBlink();
+    ApplyHintOption(pasMsgBottom);
 }
 
 // ---- per frame --------------------------------------------------------------------
@@ -709,8 +704,8 @@ int AGameCrevasse::OnKeyUp(int key)
 
 int AGameCrevasse::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     if (key == KeyGo)
     {
         if (!intro && !gameOver && IsShown(pGoButton) && pGoButton->GetState() != CActorButton::StateDisabled)
@@ -722,19 +717,6 @@ int AGameCrevasse::OnKeyDown(int key)
         ChooseColumn(key - KeyFirstColumn);
         return 1;
     }
-    if (key == KeyTab)
-        return 0;
-    if (key != KeyGestureOpen)
-        HandleGestureKey(key, 0);
+    HandleGestureKeyDown(key);
     return 1;
-}
-
-int AGameCrevasse::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameCrevasse::OnSysKeyDown(int)
-{
-    return 0;
 }

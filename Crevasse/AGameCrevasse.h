@@ -39,8 +39,6 @@ public:
     AGameCrevasse(CScreen* screen, CFix originX, CFix originY);
     ~AGameCrevasse() override;
 
-    int OnSysKeyUp(int key) override;
-    int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     int LoadAssets() override;

@@ -940,12 +940,10 @@ int AGameGlissade::OnKeyUp(int key)
 
 int AGameGlissade::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyGo:
         if (GoUsable())
             SetButtonState(pGo, CActorButton::StatePressed);

@@ -41,7 +41,6 @@ public:
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     int Enter() override;
-    // Stops the music and lets go of the dice with the tables.
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;

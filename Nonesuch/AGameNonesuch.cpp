@@ -800,30 +800,17 @@ int AGameNonesuch::OnKeyUp(int key)
 
 int AGameNonesuch::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyRoll:
         if (!intro && !gameOver && !IsLeaving() && ButtonState(pRollButton) != CActorButton::StateDisabled &&
             Visible(pRollButton))
             SetState(pRollButton, CActorButton::StatePressed);
         return 1;
     default:
-        if (key != KeyGestureOpen)
-            HandleGestureKey(key, 0);
+        HandleGestureKeyDown(key);
         return 1;
     }
-}
-
-int AGameNonesuch::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameNonesuch::OnSysKeyDown(int)
-{
-    return 0;
 }

@@ -44,8 +44,6 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int OnSysKeyUp(int key) override;
-    int OnSysKeyDown(int key) override;
     int LoadAssets() override;
     int Enter() override;
     void SetSoundVolume(float volume) override;

@@ -403,8 +403,7 @@ int ADicePlummet::HandleEvent(const CInputEvent* event)
     AGamePlummet* game = AGamePlummet::Current();
     if (!game)
         return 0;
-    const auto [px, py, holder] = ReadDicePointer(this, event);
-    const int rightClicks = DiceMoveMode() == 1;
+    const auto [px, py, holder, rightClicks] = ReadDiceClick(this, event);
 
     switch (event->type)
     {

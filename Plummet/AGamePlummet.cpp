@@ -357,14 +357,7 @@ void AGamePlummet::OnNewGameAnswered(int yes)
 
 void AGamePlummet::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-    {
-        HideActor(pasMsgBottom);
-        return;
-    }
-    ShowActor(pasMsgBottom);
-    if (pasMsgBottom)
-        pasMsgBottom->StopBlink();
+    ApplyHintOption(pasMsgBottom);
 }
 
 // ---- per frame --------------------------------------------------------------------
@@ -820,31 +813,19 @@ int AGamePlummet::OnKeyUp(int key)
 
 int AGamePlummet::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyRoll:
         if (!IsLeaving() && RollCommandTaken())
             SetButtonState(pRoll, CActorButton::StatePressed);
         return 1;
     default:
-        if (key != KeyGestureOpen && !IsLeaving())
-            HandleGestureKey(key, 0);
+        if (!IsLeaving())
+            HandleGestureKeyDown(key);
         return 1;
     }
-}
-
-int AGamePlummet::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGamePlummet::OnSysKeyDown(int)
-{
-    return 0;
 }
 
 void AGamePlummet::OnLeftDown(short px, short py)

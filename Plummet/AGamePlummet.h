@@ -38,12 +38,9 @@ public:
 
     void OnLeftDown(short px, short py) override;
     void OnRightDown(short px, short py) override;
-    int OnSysKeyUp(int key) override;
-    int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     int Enter() override;
-    // Stops the music and lets go of the dice with the tables.
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;

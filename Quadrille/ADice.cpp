@@ -484,8 +484,7 @@ int ADice::HandleEvent(const CInputEvent* event)
     AGameQuadrille* game = AGameQuadrille::Current();
     if (!game)
         return 0;
-    const auto [px, py, holder] = ReadDicePointer(this, event);
-    const int rightClicks = DiceMoveMode() == 1;
+    const auto [px, py, holder, rightClicks] = ReadDiceClick(this, event);
 
     switch (event->type)
     {

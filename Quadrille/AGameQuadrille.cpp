@@ -975,8 +975,8 @@ int AGameQuadrille::OnKeyUp(int key)
 
 int AGameQuadrille::OnKeyDown(int key)
 {
-    if (HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key); taken >= 0)
+        return taken;
     if (key >= FirstCell && key <= LastCell)
     {
         if (pStatus && !IsLeaving() && !IsCurrentRowFalling() && !IsCurrentRowRolling() &&
@@ -986,8 +986,6 @@ int AGameQuadrille::OnKeyDown(int key)
     }
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyRoll:
         if (!intro && !gameOver && pRoll && pRoll->GetState() != CActorButton::StateDisabled)
             SetButtonState(pRoll, CActorButton::StatePressed);
@@ -1002,7 +1000,7 @@ int AGameQuadrille::OnKeyDown(int key)
         }
         return 1;
     default:
-        if (key != KeyGestureOpen && HandleGestureKey(key, 0))
+        if (HandleGestureKeyDown(key))
             return 1;
         break;
     }

@@ -430,13 +430,7 @@ void AGameSnarl::SetDiceCelebrationColourCycle()
 
 void AGameSnarl::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-        HideActor(pasMsgTop);
-    else if (pasMsgTop)
-    {
-        pasMsgTop->Show();
-        pasMsgTop->StopBlink();
-    }
+    ApplyHintOption(pasMsgTop);
     if (pStatus)
     {
         COptions* options = Options();
@@ -733,19 +727,16 @@ int AGameSnarl::OnKeyUp(int key)
 
 int AGameSnarl::OnKeyDown(int key)
 {
-    if (!bPlayerReady && HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key, !bPlayerReady); taken >= 0)
+        return taken;
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyStart:
         if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
             SetButtonState(pStart, CActorButton::StatePressed);
         return 1;
     default:
-        if (key != KeyGestureOpen)
-            HandleGestureKey(key, 0);
+        HandleGestureKeyDown(key);
         return 1;
     }
 }

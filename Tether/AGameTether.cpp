@@ -512,15 +512,7 @@ void AGameTether::ResetScore()
 
 void AGameTether::ApplyOptions()
 {
-    if (ShowHintsMode() == 0 || gameOver)
-    {
-        HideActor(pasMsgBottom);
-    }
-    else if (pasMsgBottom)
-    {
-        pasMsgBottom->Show();
-        pasMsgBottom->StopBlink();
-    }
+    ApplyHintOption(pasMsgBottom);
     if (!pStatus)
         return;
     pStatus->SetScore(SolvedScore());
@@ -667,8 +659,8 @@ int AGameTether::OnKeyUp(int key)
 
 int AGameTether::OnKeyDown(int key)
 {
-    if (!SnarlShared::bPlayerReady && HandleInitialsKey(key))
-        return 1;
+    if (const int taken = HandleFirstKeyDown(key, !SnarlShared::bPlayerReady); taken >= 0)
+        return taken;
     if (IsMoveKey(key))
     {
         MoveKeyDown(key);
@@ -676,8 +668,6 @@ int AGameTether::OnKeyDown(int key)
     }
     switch (key)
     {
-    case KeyTab:
-        return 0;
     case KeyStart:
         if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
             SetButtonState(pStart, CActorButton::StatePressed);
@@ -689,8 +679,7 @@ int AGameTether::OnKeyDown(int key)
             ADiceTether::SwitchLead();
         return 1;
     default:
-        if (key != KeyGestureOpen)
-            HandleGestureKey(key, 0);
+        HandleGestureKeyDown(key);
         return 1;
     }
 }
@@ -698,14 +687,4 @@ int AGameTether::OnKeyDown(int key)
 void AGameTether::OnRightDown(short px, short py)
 {
     CGame::OnRightDown(px, py);
-}
-
-int AGameTether::OnSysKeyUp(int)
-{
-    return 0;
-}
-
-int AGameTether::OnSysKeyDown(int)
-{
-    return 0;
 }

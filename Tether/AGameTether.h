@@ -41,8 +41,6 @@ public:
     ~AGameTether() override;
 
     void OnRightDown(short px, short py) override;
-    int OnSysKeyUp(int key) override;
-    int OnSysKeyDown(int key) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
     // Reads the tables (the dice's and the panel's even after a sound of

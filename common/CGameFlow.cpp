@@ -476,6 +476,18 @@ CEditBox* CGameFlow::MakeInitialsBox(int x, int y, int depth, CFont* font, unsig
     return pInitials;
 }
 
+int CGameFlow::HandleFirstKeyDown(int key, int initials)
+{
+    if (initials && HandleInitialsKey(key))
+        return 1;
+    return key == KeyTab ? 0 : -1;
+}
+
+int CGameFlow::HandleGestureKeyDown(int key)
+{
+    return key != KeyGestureOpen && HandleGestureKey(key, 0) ? 1 : 0;
+}
+
 int CGameFlow::HandleInitialsKey(int key)
 {
     if (bFirstMoveDone || !pInitials)
@@ -514,6 +526,16 @@ void CGameFlow::ShowHint(CActorSprite* hint, int blinkTimes)
     hint->Show();
     if (hints == 2 && blinkTimes > 0)
         hint->Blink(blinkTimes, HintShownTicks, HintHiddenTicks);
+}
+
+void CGameFlow::ApplyHintOption(CActor* hint)
+{
+    if (!hint)
+        return;
+    const int shown = ShowHintsMode() != 0 && !gameOver;
+    SetShown(hint, shown);
+    if (shown)
+        hint->StopBlink();
 }
 
 void CGameFlow::BlinkHintOnError(CActorSprite* hint)

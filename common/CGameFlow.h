@@ -29,6 +29,7 @@ public:
         // The code the dialog buttons answer with.
         KeyDialogAnswer = 48,
         KeyExit = 27,
+        KeyTab = 9,
         KeyInitials = 122,
         // The hidden picture: two keys arm it, the third opens it.
         KeyGestureFirst = 75,  // 'K'
@@ -238,6 +239,12 @@ protected:
     void OpenHiddenPicture();
     // The three gesture keys; 1 when the key was one of them.
     int HandleGestureKey(int key, int up);
+    // A press of a gesture key other than the one that opens the picture.
+    int HandleGestureKeyDown(int key);
+    // What a game does first with a press: the initials being typed take
+    // it (1) while `initials` is set, and Tab goes on to the window (0).
+    // -1 leaves the key to the game.
+    int HandleFirstKeyDown(int key, int initials = 1);
 
     // The initials entry: made read-only and hidden, opened by the intro's
     // end, saved and closed by the first move.
@@ -248,6 +255,9 @@ protected:
 
     // Shows a hint picture, blinking it when ShowHints asks for it.
     void ShowHint(CActorSprite* hint, int blinkTimes);
+    // A hint line after the options change: shown and still while hints are
+    // on and the game runs, hidden otherwise.
+    void ApplyHintOption(CActor* hint);
     void BlinkHintOnError(CActorSprite* hint);
 
     DialogArt dialogArt;

@@ -30,3 +30,9 @@ DicePointer ReadDicePointer(const CActor* die, const CInputEvent* event)
     return {static_cast<unsigned short>(event->x), static_cast<unsigned short>(event->y),
             CScene::GetCaptureActor() == die ? 1 : 0};
 }
+
+DiceClick ReadDiceClick(const CActor* die, const CInputEvent* event)
+{
+    const DicePointer pointer = ReadDicePointer(die, event);
+    return {pointer.x, pointer.y, pointer.holder, DiceMoveMode() == 1 ? 1 : 0};
+}

@@ -22,3 +22,13 @@ struct DicePointer
     int holder;
 };
 DicePointer ReadDicePointer(const CActor* die, const CInputEvent* event);
+
+// The same, with whether right clicks move dice, for dice that take both buttons.
+struct DiceClick
+{
+    int x;
+    int y;
+    int holder;
+    int rightClicks;
+};
+DiceClick ReadDiceClick(const CActor* die, const CInputEvent* event);
