@@ -35,12 +35,12 @@ def pulse():
         lib = ctypes.CDLL("libpulse-simple.so.0")
     except OSError:
         return False
-    class Spec(ctypes.Structure):
+    class SampleFormat(ctypes.Structure):
         _fields_ = [("format", ctypes.c_int), ("rate", ctypes.c_uint32), ("channels", ctypes.c_uint8)]
-    spec = Spec(3, 22050, 2)  # 16-bit little-endian stereo at 22050 Hz, as the game asks
+    sample_format = SampleFormat(3, 22050, 2)  # 16-bit little-endian stereo at 22050 Hz, as the game asks
     lib.pa_simple_new.restype = ctypes.c_void_p
     err = ctypes.c_int()
-    s = lib.pa_simple_new(None, b"Kestrova", 1, None, b"check", ctypes.byref(spec), None, None, ctypes.byref(err))
+    s = lib.pa_simple_new(None, b"Kestrova", 1, None, b"check", ctypes.byref(sample_format), None, None, ctypes.byref(err))
     if not s:
         return False
     lib.pa_simple_free(ctypes.c_void_p(s))
