@@ -3,17 +3,24 @@
 share, frame cost and memory, each beside its yardstick from the same run.
 
 Run inside tools/winenv (a Wine prefix and an Xvfb display of the build's
-own):  bench.py BUILD_DIR [--runs N] [--program PATH]
+own):  bench.py BUILD_DIR [--runs N] [--program PATH] [--only PARTS]
 
 It prints one table (median of the runs, [min .. max]) and saves it as
 BUILD_DIR/bench/bench-<time>.txt and BUILD_DIR/bench/latest.txt. It fails
-only when something cannot run.
+only when something cannot run. --only runs some parts of it, for a quicker
+look while working (a comma list of start, menu, games, runner, assets, or
+game1 .. game6 for one game): the other rows read "not measured", and the
+table is saved as bench-<time>-partial.txt only.
 
 Yardsticks: KestrovaProbe.exe, a bare window of the program's client size
 with a Direct3D 9 HAL device that presents one cleared frame and waits (and,
 run with "frames", presents a cleared frame every refresh period: the floor
-of a program that draws nothing). Frame costs come from KestrovaBench.exe,
-the program with a recorder of every frame linked in."""
+of a program that draws nothing; and, run with "direct3d-first", makes and
+asks its Direct3D object before its window, as the program's start-up must:
+the floor of that order). Frame costs come from KestrovaBench.exe, the
+program with a recorder of every frame linked in. The menu intro's figures
+are those of its fade-in, the part of it that moves: from the first frame
+until the frames stop drawing (the title picture then stays still)."""
 import argparse
 import os
 import re
@@ -27,20 +34,37 @@ import xwatch
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-TICKS = os.sysconf('SC_CLK_TCK')
 # Steps of the fade-in at 32 bits per pixel and ticks of 1/256 s per step.
 FADE_IN_SECONDS = 26 * 4 / 256.0
 INTRO_SECONDS = 640 / 256.0
 GAME_KEYS = 'abcdef'
 # What sets each game's dice moving once the game waits: the key, the wait
-# before they move and how long they keep moving. Game 6 turns its dice with
-# the mouse only.
+# before they move and how long they keep moving. Game 6 moves its own way
+# in each of its variants (GAME_VARIANTS).
 GAME_MOVES = {1: ('Return', 0.05, 2.0), 2: ('Return', 0.05, 2.0), 3: ('Return', 0.05, 0.6),
               4: ('Return', 0.8, 2.0), 5: ('Return', 0.05, 3.0)}
+# Game 6's variants, by its UseRingMode option: the ring (dice dragged round
+# a ring with the mouse) and the chain (moved by keys, a cell per glide).
+GAME_VARIANTS = {6: (('ring', 1), ('chain', 0))}
+VARIANT_KEY = r'HKLM\Software\Morvane\Snarl\Config'
+# The windowed client area and where the game's logical coordinates put its
+# top-left corner.
+CLIENT_SIZE = (794, 575)
+CLIENT_ORIGIN = (3, 13)
+# The ring variant's play board (the numbers tools/assets/make_data.py draws
+# it from): the top corner's cell and the pitch of the diamonds.
+RING_PLAY = (470, 352, 34)
+# The chain's keys for the letters of the level answers.
+CHAIN_KEYS = {'U': 'Up', 'D': 'Down', 'L': 'Left', 'R': 'Right', 'S': 'Insert'}
+# A glide of one cell (44 pixels at 140 a second, 0.31 s), with a little to spare.
+CHAIN_GLIDE = 0.33
 # A game's still pages: help (F1), options (command 111, the keypad's divide
 # key) and statistics (F7; "0" in game 1).
 GAME_PAGES = (('help', 'F1'), ('options', 'KP_Divide'), ('stats', 'F7'))
 STATS_KEYS = {1: '0'}
+
+
+PARTS = ('start', 'menu', 'games', 'runner', 'assets')
 
 
 class BenchError(Exception):
@@ -53,14 +77,7 @@ def log(text):
 
 # ---- processes ------------------------------------------------------------
 
-def processor_seconds(pid):
-    """User and system time of a process (all its threads), or None once it is gone."""
-    try:
-        with open('/proc/%d/stat' % pid) as f:
-            fields = f.read().rsplit(')', 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / TICKS
-    except (OSError, IndexError, ValueError):
-        return None
+processor_seconds = xwatch.processor_seconds
 
 
 def peak_resident_mb(pid):
@@ -130,6 +147,20 @@ def key(name):
     subprocess.run(['xdotool', 'key', '--delay', '80', name], check=False)
 
 
+def chain_answer(build, level=0):
+    """The keys that solve a level of the chain variant, from the answers the
+    build keeps beside the data file."""
+    try:
+        with open(os.path.join(build, 'bin', 'kestrovadata00.answers')) as f:
+            for line in f:
+                parts = line.split()
+                if parts[:2] == ['chain', str(level)]:
+                    return [CHAIN_KEYS[p] for p in parts[2:]]
+    except (OSError, KeyError):
+        pass
+    raise BenchError('no chain answer for level %d in kestrovadata00.answers' % level)
+
+
 # ---- one start of a program -----------------------------------------------
 
 class Start:
@@ -147,6 +178,22 @@ class Start:
 
     def wall(self, name):
         return self.launched_wall + self.times[name]
+
+    def screen_point(self, x, y):
+        """The screen point of a logical point of the windowed game."""
+        left, top, width, height = self.times['frame']
+        border = (width - CLIENT_SIZE[0]) // 2
+        return (left + border + x - CLIENT_ORIGIN[0], top + height - CLIENT_SIZE[1] - border + y - CLIENT_ORIGIN[1])
+
+    def share_between(self, begin, end):
+        """Processor share (percent of one) of the program between two wall
+        times seen by the watcher, from its looks nearest inside them; None
+        when fewer than two looks fell inside."""
+        inside = [(self.launched_wall + t, used) for t, used in self.times['processor']
+                  if begin <= self.launched_wall + t <= end]
+        if len(inside) < 2 or inside[-1][0] <= inside[0][0]:
+            return None
+        return 100.0 * (inside[-1][1] - inside[0][1]) / (inside[-1][0] - inside[0][0])
 
     def sleep_until(self, name, offset):
         delay = self.wall(name) + offset - time.time()
@@ -205,6 +252,17 @@ def window_frames(frames, start, end):
     return [f for f in frames if start <= f[0] < end]
 
 
+def fade_in_span(frames, still=10):
+    """Wall times of the program's first frame and of the first frame of its
+    first run of `still` frames that drew nothing: the menu's fade-in, the
+    part of its intro that moves (the title picture after it stays still).
+    None when the frames never came to rest."""
+    for i in range(len(frames) - still + 1):
+        if not any(f[4] for f in frames[i:i + still]):
+            return (frames[0][0], frames[i][0]) if i > 0 else None
+    return None
+
+
 def percentile(values, p):
     ordered = sorted(values)
     if not ordered:
@@ -216,8 +274,10 @@ def percentile(values, p):
 # ---- the benchmark ------------------------------------------------------------
 
 class Bench:
-    def __init__(self, build, runs, program):
+    def __init__(self, build, runs, program, only=None):
         self.build = build
+        # None: every part; else the parts and the numbers of the games to run.
+        self.only = only
         self.runs = runs
         self.dir = os.path.join(build, 'bench')
         self.game = os.path.join(self.dir, 'game')
@@ -292,6 +352,12 @@ class Bench:
         finally:
             paced.end()
 
+        late = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['direct3d-first'], log_name='probe.log')
+        try:
+            self.add('probe direct3d-first window', late.times['window'])
+        finally:
+            late.end()
+
     # -- the program as it ships
     def program_run(self):
         start = Start(self, 'menu', 'Kestrova', 'Kestrova.exe')
@@ -311,9 +377,25 @@ class Bench:
         begin = time.time()
         alone, = share_over([scene_pids], seconds)
         end = time.time()
+        return self.frame_figures(label, begin, end, alone)
+
+    def fade_in_window(self, start, label):
+        """The menu's fade-in, from the frame recorder's log, with the
+        processor share the watcher saw over it (it ends before the watch
+        does, so it cannot be sampled as it runs)."""
+        games, frames = read_frames(os.path.join(self.game, 'kestrova-frames.log'))
+        span = fade_in_span(frames)
+        if not span:
+            self.notes.append('%s: no fade-in found in the frame log' % label)
+            return games
+        return self.frame_figures(label, span[0], span[1], start.share_between(*span))
+
+    def frame_figures(self, label, begin, end, share):
+        """The recorder's frames between two wall times, beside the program's
+        processor share over them; returns the game table rows of the log."""
         games, frames = read_frames(os.path.join(self.game, 'kestrova-frames.log'))
         inside = window_frames(frames, begin, end)
-        self.add(label + ' share', alone)
+        self.add(label + ' share', share)
         if inside:
             self.add(label + ' fps', len(inside) / (end - begin))
             drawn = [f for f in inside if f[4]]
@@ -327,7 +409,71 @@ class Bench:
             self.scene_names[label] = '/'.join(names)
         return games
 
-    def recorded_run(self, game=None):
+    def game_runs(self):
+        """(game row, variant or None, name) of each game run."""
+        runs = []
+        for game in self.playable:
+            number, title, _ = game
+            for variant in GAME_VARIANTS.get(number, (None,)):
+                name = 'game %d %s' % (number, title) + (' %s' % variant[0] if variant else '')
+                runs.append((game, variant, name))
+        return runs
+
+    def moving_window(self, start, number, variant, name, pids):
+        """Sets the game's dice moving and measures them while they move."""
+        moving = GAME_MOVES.get(number)
+        if moving:
+            press, delay, seconds = moving
+            key(press)
+            time.sleep(delay)
+            self.scene_window(start, name + ' moving', seconds, pids)
+            return
+        if not variant:
+            return
+        # Start: the initials box goes, the dice come.
+        key('Return')
+        time.sleep(1.5)
+        if variant[0] == 'ring':
+            self.ring_drag(start, name + ' moving', pids)
+        else:
+            self.chain_moves(start, name + ' moving', pids)
+
+    def ring_drag(self, start, label, pids, seconds=2.0):
+        """Ring 1's left corner die held and dragged up and down its side,
+        never as far as half a cell: the ring follows the pointer all the
+        while and no face turns."""
+        x0, y0, pitch = RING_PLAY
+        x, y = start.screen_point(x0 + 3 * pitch, y0 - 3 * pitch)
+        subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'sleep', '0.3', 'mousedown', '1', 'sleep', '0.3'],
+                       check=False)
+        # One pass up and back in about 0.4 s, in steps of about a frame.
+        steps = [int(pitch * 0.45 * abs(((i % 24) - 12) / 12.0 - 1)) for i in range(int(seconds / 0.4 * 24) + 24)]
+        moves = []
+        for dy in steps:
+            moves += ['mousemove', str(x), str(y - dy), 'sleep', '0.016']
+        drag = subprocess.Popen(['xdotool'] + moves + ['mousemove', str(x), str(y), 'sleep', '0.2', 'mouseup', '1'])
+        time.sleep(0.2)
+        self.scene_window(start, label, seconds, pids)
+        drag.wait()
+
+    def chain_moves(self, start, label, pids):
+        """Level 0's answer played by its keys, one glide after the other: the
+        chain glides from the first move to the end of the last."""
+        keys = chain_answer(self.build)
+        while keys and keys[0] == 'Insert':
+            key(keys.pop(0))
+        if not keys:
+            raise BenchError('the chain answer of level 0 has no move')
+        # xdotool types the keys, each when the glide before it is over, while
+        # the window is measured.
+        typing = []
+        for name in keys:
+            typing += ['key', name, 'sleep', str(CHAIN_GLIDE)]
+        player = subprocess.Popen(['xdotool'] + typing)
+        self.scene_window(start, label, CHAIN_GLIDE * len(keys) - 0.05, pids)
+        player.wait()
+
+    def recorded_run(self, game=None, variant=None, name=None):
         log_path = os.path.join(self.game, 'kestrova-frames.log')
         if os.path.exists(log_path):
             os.remove(log_path)
@@ -335,10 +481,10 @@ class Bench:
         try:
             pids = [start.pid]
             if game is None:
-                start.sleep_until('drawn', 0.1)
-                games = self.scene_window(start, 'menu intro', INTRO_SECONDS - 0.3, pids)
-                self.playable = [g for g in games if g[2]]
+                # Past the intro: the fade-in's frames are in the log by now.
                 start.sleep_until('drawn', INTRO_SECONDS + 0.5)
+                games = self.fade_in_window(start, 'menu intro')
+                self.playable = [g for g in games if g[2]]
                 self.scene_window(start, 'menu idle', 5.0, pids)
                 for label, press in (('help', 'F1'), ('options', 'o')):
                     key(press)
@@ -347,21 +493,15 @@ class Bench:
                     key('Escape')
                     time.sleep(2.0)
             else:
-                number, title, _ = game
-                name = 'game %d %s' % (number, title)
+                number = game[0]
                 start.sleep_until('drawn', INTRO_SECONDS + 0.5)
                 key(GAME_KEYS[number - 1])
                 # Past the menu's fade-out, the frame that builds the table,
                 # its fade-in and its dice coming into place.
                 time.sleep(5.8)
                 self.scene_window(start, name + ' waiting', 3.0, pids)
-                moving = GAME_MOVES.get(number)
-                if moving:
-                    press, delay, seconds = moving
-                    key(press)
-                    time.sleep(delay)
-                    self.scene_window(start, name + ' moving', seconds, pids)
-                    time.sleep(2.0)
+                self.moving_window(start, number, variant, name, pids)
+                time.sleep(2.0)
                 for part, press in GAME_PAGES:
                     key(STATS_KEYS.get(number, press) if part == 'stats' else press)
                     time.sleep(1.5)
@@ -393,10 +533,13 @@ class Bench:
                     self.add('runner %s probe' % setting, share_over([[paced.pid]], 5.0)[0])
                 finally:
                     paced.end()
+                log_path = os.path.join(self.game, 'kestrova-frames.log')
+                if os.path.exists(log_path):
+                    os.remove(log_path)
                 start = Start(self, 'menu', 'Kestrova', 'KestrovaBench.exe')
                 try:
-                    start.sleep_until('drawn', 0.1)
-                    self.scene_window(start, 'runner %s intro' % setting, INTRO_SECONDS - 0.3, [start.pid])
+                    start.sleep_until('drawn', 1.0)
+                    self.fade_in_window(start, 'runner %s intro' % setting)
                 finally:
                     start.end()
             finally:
@@ -430,19 +573,37 @@ class Bench:
         self.add('asset open', float(m.group(1)))
         self.add('menu load', float(m.group(2)))
 
+    def wants(self, part):
+        return self.only is None or part in self.only
+
+    def wants_game(self, number=None):
+        """Whether the game (any game, without a number) is to be run."""
+        return self.wants('games') or any(p == number if number else isinstance(p, int) for p in self.only)
+
     def run(self):
         self.load_before = os.getloadavg()[0]
         self.prepare()
         try:
             for i in range(self.runs):
                 log('run %d of %d' % (i + 1, self.runs))
-                self.probe_runs()
-                self.program_run()
-                self.recorded_run()
-                for game in self.playable:
-                    self.recorded_run(game)
-                self.runner_runs()
-                self.asset_runs()
+                if self.wants('start'):
+                    self.probe_runs()
+                    self.program_run()
+                # The menu's run also reads the game table: which games can be played.
+                if self.wants('menu') or self.wants_game():
+                    self.recorded_run()
+                for game, variant, name in self.game_runs():
+                    if self.wants_game(game[0]):
+                        if variant:
+                            code, text = wine(['reg', 'add', VARIANT_KEY, '/v', 'UseRingMode', '/t', 'REG_DWORD',
+                                               '/d', str(variant[1]), '/f'], cwd=self.game)
+                            if code != 0:
+                                raise BenchError('cannot choose the %s variant: %s' % (variant[0], text))
+                        self.recorded_run(game, variant, name)
+                if self.wants('runner'):
+                    self.runner_runs()
+                if self.wants('assets'):
+                    self.asset_runs()
         finally:
             self.finish()
         return self.table()
@@ -476,9 +637,16 @@ class Bench:
         refresh = self.refresh or 60
         w, pw = med('window'), med('probe window')
         ratio = w / pw if w and pw else None
-        row('launch to window "Kestrova"', fmt('window', 's'), 'probe %s; ratio %s' % (
-            fmt('probe window', 's'), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.2',
+        row('launch to window "Kestrova"', fmt('window', 's', 3), 'probe %s; ratio %s' % (
+            fmt('probe window', 's', 3), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.2',
             ratio <= 1.2 if ratio else None)
+        # The program checks the adapter through Direct3D before it may make
+        # its window: this probe's window is the floor of that order.
+        fw = med('probe direct3d-first window')
+        row('  the same for a probe that makes Direct3D first', fmt('probe direct3d-first window', 's', 3),
+            'ratio to the probe %s; program to it %s' % ('%.2f' % (fw / pw) if fw and pw else '?',
+                                                         '%.2f' % (w / fw) if w and fw else '?'),
+            '', None)
         d, pf = med('drawn'), med('probe first')
         allowed = 1.5 * pf + FADE_IN_SECONDS if pf else None
         row('launch to menu drawn (fade-in over)', fmt('drawn', 's'),
@@ -502,10 +670,11 @@ class Bench:
             'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '', None)
 
         presenting = med('probe frames share')
-        moving = ['menu intro'] + ['game %d %s moving' % (g[0], g[1]) for g in self.playable if g[0] in GAME_MOVES]
+        runs = self.game_runs()
+        moving = ['menu intro'] + ['%s moving' % name for game, variant, name in runs
+                                   if game[0] in GAME_MOVES or variant]
         still = ['menu idle', 'help', 'options'] + [
-            'game %d %s %s' % (g[0], g[1], part) for g in self.playable
-            for part in ['waiting'] + [page for page, _ in GAME_PAGES]]
+            '%s %s' % (name, part) for _, _, name in runs for part in ['waiting'] + [page for page, _ in GAME_PAGES]]
         for label in moving + still:
             scene = self.scene_names.get(label, '')
             s, ticked, drawn = med(label + ' share'), med(label + ' fps'), med(label + ' drawn fps')
@@ -531,7 +700,7 @@ class Bench:
                     fmt(label + ' cost median', 'us', 0), fmt(label + ' cost p99', 'us', 0),
                     fmt(label + ' drawn cost p99', 'us', 0)),
                 'one period %d us' % (1e6 / refresh), 'p99 < 2000 us', p99 < 2000 if p99 is not None else None)
-        if not self.playable:
+        if not self.playable and self.wants_game():
             row('games', 'none playable yet (game table)', '', '', None)
         for setting, what in (('defaults', "Wine's defaults (csmt on, renderer's own thread count)"),
                               ('project', "the project's (csmt off, LP_NUM_THREADS=%s)" % os.environ.get(
@@ -558,12 +727,15 @@ class Bench:
         head = ('figure', 'Kestrova: median [min .. max]', 'yardstick (same run)', 'target', 'met')
         widths = [max(len(r[i]) for r in rows + [head]) for i in range(5)]
         wine = subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()
-        lines = ['Kestrova benchmark, %s: %d runs; %s, software GL in Xvfb, display %d Hz; '
+        parts = '' if self.only is None else ' (only %s)' % ', '.join(
+            sorted(p if isinstance(p, str) else 'game%d' % p for p in self.only))
+        lines = ['Kestrova benchmark, %s: %d runs%s; %s, software GL in Xvfb, display %d Hz; '
                  'load average %.1f before, %.1f after, %d processors' % (
-                     time.strftime('%Y-%m-%d %H:%M'), self.runs, wine, refresh, self.load_before,
+                     time.strftime('%Y-%m-%d %H:%M'), self.runs, parts, wine, refresh, self.load_before,
                      os.getloadavg()[0], os.cpu_count())]
         for r in [head] + rows:
             lines.append('  '.join(c.ljust(widths[i]) for i, c in enumerate(r)).rstrip())
+        lines.extend('note: ' + note for note in sorted(set(self.notes)))
         return '\n'.join(lines) + '\n'
 
 
@@ -572,10 +744,22 @@ def main():
     parser.add_argument('build')
     parser.add_argument('--runs', type=int, default=3)
     parser.add_argument('--program', help='another build of Kestrova.exe to measure in its place')
+    parser.add_argument('--only', help='a comma list of parts: %s, or game1 .. game6' % ', '.join(PARTS))
     args = parser.parse_args()
+    only = None
+    if args.only:
+        only = set()
+        for part in args.only.split(','):
+            m = re.match(r'^game([1-6])$', part.strip())
+            if m:
+                only.add(int(m.group(1)))
+            elif part.strip() in PARTS:
+                only.add(part.strip())
+            else:
+                parser.error('--only: unknown part %r' % part)
     build = os.path.abspath(args.build)
     program = os.path.abspath(args.program or os.path.join(build, 'bin', 'Kestrova.exe'))
-    bench = Bench(build, args.runs, program)
+    bench = Bench(build, args.runs, program, only)
     try:
         table = bench.run()
     except (BenchError, subprocess.CalledProcessError, KeyError) as e:
@@ -583,10 +767,11 @@ def main():
         return 1
     print(table, end='')
     stamp = time.strftime('%Y%m%d-%H%M%S')
-    for name in ('bench-%s.txt' % stamp, 'latest.txt'):
+    names = ['bench-%s.txt' % stamp, 'latest.txt'] if only is None else ['bench-%s-partial.txt' % stamp]
+    for name in names:
         with open(os.path.join(bench.dir, name), 'w') as f:
             f.write(table)
-    print('saved in %s' % os.path.join(bench.dir, 'bench-%s.txt' % stamp))
+    print('saved in %s' % os.path.join(bench.dir, names[0]))
     return 0
 
 

@@ -3,6 +3,9 @@
 // then nothing but waiting for messages. With the argument "frames" it
 // presents a cleared frame every refresh period instead, paced as the
 // program paces its frames: the floor of a program that draws nothing.
+// With "direct3d-first" it makes its Direct3D object and asks it what
+// Kestrova's windowed checks ask before it makes the window: the floor of a
+// program that must check the adapter before it has a window.
 // It prints the display mode's refresh rate and ends on Esc or its close box.
 #include "FramePacing.h"
 
@@ -38,6 +41,16 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
     const bool everyPeriod = commandLine && std::strstr(commandLine, "frames");
+    const bool direct3DFirst = commandLine && std::strstr(commandLine, "direct3d-first");
+    IDirect3D9* d3d = nullptr;
+    D3DDISPLAYMODE mode;
+    if (direct3DFirst)
+    {
+        d3d = Direct3DCreate9(D3D_SDK_VERSION);
+        if (!d3d || FAILED(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)) ||
+            FAILED(d3d->CheckDeviceType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mode.Format, mode.Format, TRUE)))
+            return 2;
+    }
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = ProbeProc;
     windowClass.hInstance = instance;
@@ -54,8 +67,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     if (!window)
         return 1;
 
-    IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
-    D3DDISPLAYMODE mode;
+    if (!d3d)
+        d3d = Direct3DCreate9(D3D_SDK_VERSION);
     if (!d3d || FAILED(d3d->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
         return 2;
     std::printf("refresh %u\n", mode.RefreshRate);

@@ -11,9 +11,16 @@ it from the screen until
                 the first run of samples that stays the same for 0.5 s (the
                 fade-in over).
 It returns the process and the seconds since the start at which it saw
-"window", "first" and, for the menu, "drawn"; the program keeps running."""
+"window", "first" and, for the menu, "drawn"; the program keeps running.
+Under "processor" it also gives what the process had used (user and system
+seconds, all threads) at each look since its window came, as pairs of
+(seconds since the start, processor seconds): the share of stretches that
+end before the watch does, such as the menu's fade-in. Under "frame" it
+gives the window's place and size on the screen (x, y, width, height), its
+caption and borders included."""
 import ctypes
 import ctypes.util
+import os
 import subprocess
 import time
 
@@ -106,20 +113,28 @@ class Display:
                 self.x.XFree(children)
         return found
 
-    def focus(self, window):
-        self.x.XSetInputFocus(self.d, window, REVERT_TO_PARENT, 0)
-        self.x.XSync(self.d, 0)
-
-    def sample(self, window):
-        """Every STRIDE-th pixel of the middle half of the window as (r, g, b), or None."""
+    def frame(self, window):
+        """The window's place on the screen and its size (x, y, width, height), or None."""
         attributes = XWindowAttributes()
         if not self.x.XGetWindowAttributes(self.d, window, ctypes.byref(attributes)):
             return None
         x, y, child = c_int(), c_int(), c_ulong()
         self.x.XTranslateCoordinates(self.d, window, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
                                      ctypes.byref(child))
-        w, h = attributes.width // 2, attributes.height // 2
-        left, top = x.value + attributes.width // 4, y.value + attributes.height // 4
+        return x.value, y.value, attributes.width, attributes.height
+
+    def focus(self, window):
+        self.x.XSetInputFocus(self.d, window, REVERT_TO_PARENT, 0)
+        self.x.XSync(self.d, 0)
+
+    def sample(self, window):
+        """Every STRIDE-th pixel of the middle half of the window as (r, g, b), or None."""
+        frame = self.frame(window)
+        if not frame:
+            return None
+        x, y, width, height = frame
+        w, h = width // 2, height // 2
+        left, top = x + width // 4, y + height // 4
         if w <= 0 or h <= 0 or left < 0 or top < 0:
             return None
         image = self.x.XGetImage(self.d, self.root, left, top, w, h, 0xFFFFFFFF, Z_PIXMAP)
@@ -141,6 +156,19 @@ class Display:
             image.contents.destroy_image(ctypes.cast(image, c_void_p))
 
 
+TICKS = os.sysconf('SC_CLK_TCK')
+
+
+def processor_seconds(pid):
+    """User and system time of a process (all its threads), or None once it is gone."""
+    try:
+        with open('/proc/%d/stat' % pid) as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS
+    except (OSError, IndexError, ValueError):
+        return None
+
+
 def share(pixels, colour, tolerance=40):
     r0, g0, b0 = colour
     hits = sum(1 for r, g, b in pixels if abs(r - r0) < tolerance and abs(g - g0) < tolerance and abs(b - b0) < tolerance)
@@ -160,7 +188,7 @@ def watch(mode, title, limit, command):
     display = Display()
     start = time.monotonic()
     process = subprocess.Popen(command)
-    times = {}
+    times = {'processor': []}
     window = 0
     focused = 0.0
     run, run_start = None, None
@@ -173,7 +201,11 @@ def watch(mode, title, limit, command):
                 time.sleep(0.002)
                 continue
             times['window'] = time.monotonic() - start
+            times['frame'] = display.frame(window)
         t = time.monotonic()
+        used = processor_seconds(process.pid)
+        if used is not None:
+            times['processor'].append((t - start, used))
         # Focus again now and then: it does not take before the program is ready for it.
         if 'first' not in times and t - focused > 0.2:
             display.focus(window)
