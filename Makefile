@@ -21,11 +21,12 @@ test: build
 		$(CURDIR)/tools/winenv ctest --output-on-failure -j $(JOBS)
 
 # Its own Wine prefix and always its own Xvfb display, never the desktop's.
+# BENCH_ARGS go to bench.py, e.g. BENCH_ARGS="--only start --runs 5".
 bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	env -u DISPLAY KESTROVA_AUDIO=null KESTROVA_BUILD_DIR=$(CURDIR)/$(BUILD) \
 		KESTROVA_WINEPREFIX=$(CURDIR)/$(BUILD)/bench/wineprefix \
-		$(CURDIR)/tools/winenv python3 $(CURDIR)/tools/bench/bench.py $(CURDIR)/$(BUILD)
+		$(CURDIR)/tools/winenv python3 $(CURDIR)/tools/bench/bench.py $(CURDIR)/$(BUILD) $(BENCH_ARGS)
 
 # The soak of `make test`, longer; SOAK_SEED replays a run.
 SOAK_SECONDS ?= 1800
