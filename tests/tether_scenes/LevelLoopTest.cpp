@@ -1,5 +1,5 @@
 // Game 6 played level after level, both variants: Next through every level,
-// Restart, and the variant switched and back, round after
+// Previous back, Restart, and the variant switched and back, round after
 // round. Each round must leave as many scenes and actors as the first did,
 // and the process's memory is printed per round for a leak that no count
 // catches (textures, sounds, the renderer's buffers).
@@ -63,13 +63,20 @@ protected:
         return top && top == Scene() && top->kind == SceneKindGame && top->IsFadeInDone();
     }
 
-    // Next to the last level, then a restart that the dialog confirms; the
-    // keys are the same in both variants.
+    // Next to the last level, Previous back to the first, then a restart
+    // that the dialog confirms; only Previous has a key of each variant's own.
     void PlayThroughTheLevels()
     {
+        const int previous = dynamic_cast<AGameSnarl*>(Scene()) ? static_cast<int>(AGameSnarl::KeyPrevious)
+                                                                : static_cast<int>(AGameTether::KeyPrevious);
         for (int level = 1; level < SnarlShared::levelCount; ++level)
         {
             Key(AGameTether::KeyNext);
+            ASSERT_EQ(level, CGame::GetCurrentGameNumber());
+        }
+        for (int level = SnarlShared::levelCount - 2; level >= 0; --level)
+        {
+            Key(previous);
             ASSERT_EQ(level, CGame::GetCurrentGameNumber());
         }
         Key(AGameTether::KeyRestart);
