@@ -233,7 +233,7 @@ protected:
         }
     }
 
-    void EnterGame(int game)
+    void ReturnToMenu()
     {
         EnsureProgram();
         for (int tries = 0; tries < 40 && !AtMenu(); ++tries)
@@ -244,6 +244,11 @@ protected:
                 TimedFrame();
             EnsureProgram();
         }
+    }
+
+    void EnterGame(int game)
+    {
+        ReturnToMenu();
         Key('A' + game - 1);
         RunUntil([&] { return !AtMenu() && Scene() && Scene()->kind == SceneKindGame; }, 200);
     }
@@ -399,7 +404,7 @@ TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
     {
         const std::string suffix = " (pass " + std::to_string(pass + 1) + ")";
         if (pass > 0)
-            EnsureProgram();
+            ReturnToMenu();
         SoakFor(share, 0);
         ASSERT_FALSE(HasFatalFailure());
         CheckStatistics(counts);
