@@ -3,7 +3,8 @@
 // drags and keys through the window's own routing for a share of the run's
 // time. The child scenes and dialogs are reached the way a player reaches
 // them, by the games' own keys and buttons. Afterwards every game's
-// statistics must still make sense.
+// statistics must still make sense. The run goes over them twice: a
+// program that leaks ends its second pass above the first.
 //
 // KESTROVA_SOAK_SECONDS sets the run's length (60 by default), and
 // KESTROVA_SOAK_SEED replays a run; the seed is printed at the start.
@@ -13,16 +14,19 @@
 #include "CScene.h"
 #include "frontend/AGameTable.h"
 #include "frontend/ASceneMain.h"
+#include "HeapTally.h"
 #include "MOpenDialog.h"
 #include "support/program/ProgramFixture.h"
 
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -229,7 +233,7 @@ protected:
         }
     }
 
-    void EnterGame(int game)
+    void ReturnToMenu()
     {
         EnsureProgram();
         for (int tries = 0; tries < 40 && !AtMenu(); ++tries)
@@ -240,6 +244,11 @@ protected:
                 TimedFrame();
             EnsureProgram();
         }
+    }
+
+    void EnterGame(int game)
+    {
+        ReturnToMenu();
         Key('A' + game - 1);
         RunUntil([&] { return !AtMenu() && Scene() && Scene()->kind == SceneKindGame; }, 200);
     }
@@ -332,17 +341,40 @@ protected:
     std::set<int> kindsSeen;
 };
 
-// The process's resident memory in MB at the end of a phase: a program that
-// leaks grows from one phase to the next.
-void PrintResident(const char* phase)
+// The process's resident memory in MB at the end of a phase, with what the
+// program's own objects (operator new) and the Windows heaps (the program,
+// Direct3D) hold of it; the rest is Wine's and the renderer's.
+double PrintResident(const std::string& phase)
 {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-        std::printf("soak: resident memory after %s: %.0f MB (peak %.0f MB)\n", phase,
-                    counters.WorkingSetSize / 1048576.0, counters.PeakWorkingSetSize / 1048576.0);
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0.0;
+    const double resident = counters.WorkingSetSize / 1048576.0;
+    double busy = 0.0;
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    for (DWORD h = 0; h < count && h < 64; ++h)
+    {
+        if (!HeapLock(heaps[h]))
+            continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heaps[h], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                busy += entry.cbData;
+        HeapUnlock(heaps[h]);
+    }
+    const heaptally::Totals live = heaptally::Live();
+    std::printf("soak: resident memory after %s: %.0f MB (peak %.0f MB); objects %lld (%.1f MB), heaps %.1f MB\n",
+                phase.c_str(), resident, counters.PeakWorkingSetSize / 1048576.0, live.blocks,
+                live.bytes / 1048576.0, busy / 1048576.0);
     std::fflush(stdout);
+    return resident;
 }
+
+// How far the second pass may end above the first: the renderer's and
+// Wine's own buffers come and go by a few MB between phases.
+const double kSecondPassSlackMB = 10.0;
 
 TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
 {
@@ -357,37 +389,57 @@ TEST_F(Soak, EveryScreenTakesRandomInputAndTheStatisticsStaySound)
     for (int game = 1; game <= GameTitleCount; ++game)
         if (AGameTable::IsPlayable(game))
             games.push_back(game);
-    // The menu, each playable game, and game 6 once in each variant.
+    // The menu, each playable game, and game 6 once in each variant, twice over.
     const bool ringAndChain = AGameTable::IsPlayable(GameTitleSnarl) != 0;
-    const double share = SoakSeconds() / static_cast<double>(1 + games.size() + (ringAndChain ? 1 : 0));
+    const int passes = 2;
+    const double share = SoakSeconds() / static_cast<double>(passes * (1 + games.size() + (ringAndChain ? 1 : 0)));
 
     std::vector<Counts> counts;
     for (const GameStats& game : kScoreGames)
         counts.push_back(AllPlayers(game));
 
-    SoakFor(share, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckStatistics(counts);
-    PrintResident("the menu");
-    for (int game : games)
+    // Each pass's resident memory per phase.
+    std::map<std::string, double> resident[passes];
+    for (int pass = 0; pass < passes; ++pass)
     {
-        const int variants = game == GameTitleSnarl ? 2 : 1;
-        for (int variant = 0; variant < variants; ++variant)
+        const std::string suffix = " (pass " + std::to_string(pass + 1) + ")";
+        if (pass > 0)
+            ReturnToMenu();
+        SoakFor(share, 0);
+        ASSERT_FALSE(HasFatalFailure());
+        CheckStatistics(counts);
+        resident[pass]["the menu"] = PrintResident("the menu" + suffix);
+        for (int game : games)
         {
-            if (game == GameTitleSnarl)
-                WriteDword("UseRingMode", variant == 0 ? 1u : 0u, "Snarl");
-            std::printf("soak: game %d%s for %.0f s\n", game, game == GameTitleSnarl ? (variant ? " chain" : " ring") : "",
-                        share);
-            std::fflush(stdout);
-            EnterGame(game);
-            SoakFor(share, game);
-            ASSERT_FALSE(HasFatalFailure());
-            CheckStatistics(counts);
-            const std::string phase = "game " + std::to_string(game) +
-                                      (game == GameTitleSnarl ? (variant ? " chain" : " ring") : "");
-            PrintResident(phase.c_str());
+            const int variants = game == GameTitleSnarl ? 2 : 1;
+            for (int variant = 0; variant < variants; ++variant)
+            {
+                if (game == GameTitleSnarl)
+                    WriteDword("UseRingMode", variant == 0 ? 1u : 0u, "Snarl");
+                const std::string phase =
+                    "game " + std::to_string(game) + (game == GameTitleSnarl ? (variant ? " chain" : " ring") : "");
+                std::printf("soak: %s for %.0f s%s\n", phase.c_str(), share, suffix.c_str());
+                std::fflush(stdout);
+                EnterGame(game);
+                SoakFor(share, game);
+                ASSERT_FALSE(HasFatalFailure());
+                CheckStatistics(counts);
+                resident[pass][phase] = PrintResident(phase + suffix);
+            }
         }
     }
+    // The first pass has read every game's tables once; the second reads
+    // them again and has to give back what it takes.
+    double first = 0.0, second = 0.0;
+    for (const auto& phase : resident[0])
+    {
+        first = std::max(first, phase.second);
+        second = std::max(second, resident[1][phase.first]);
+        std::printf("soak: %s: %.0f MB, then %.0f MB\n", phase.first.c_str(), phase.second, resident[1][phase.first]);
+    }
+    std::printf("soak: the second pass peaked at %.0f MB, the first at %.0f MB (%+.0f MB)\n", second, first,
+                second - first);
+    EXPECT_LE(second, first + kSecondPassSlackMB) << "the second pass grew; seed " << seed;
     std::string kinds;
     for (int kind : kindsSeen)
         kinds += " " + std::to_string(kind);
