@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CFrameDevice;
@@ -45,6 +46,16 @@ public:
     bool IsEmpty() const { return bytes.empty(); }
     // A short digest of the commands (FNV-1a), for logs that follow what was drawn.
     unsigned Digest() const;
+    // One entry: its kind, its bytes and their count.
+    struct Entry
+    {
+        int kind;
+        const unsigned char* data;
+        int size;
+    };
+    // The entry at the offset (0 for the first), moving the offset past it;
+    // false after the last.
+    bool Next(size_t* at, Entry* out) const;
     // Sprite batches through the frame device, device entries through the
     // replayer; a batch that cannot begin is left out whole.
     void Replay(CFrameDevice* device) const;

@@ -43,6 +43,16 @@ GAME_PAGES = (('help', 'F1'), ('options', 'KP_Divide'), ('stats', 'F7'))
 STATS_KEYS = {1: '0'}
 
 
+# The presenting probe and its variants that draw a full-frame sprite: the
+# floor of drawing a frame at all, and what its filtering and depth test cost.
+PROBE_VARIANTS = (('probe frames', ['frames']), ('probe sprite', ['frames', 'sprite']),
+                  ('probe sprite point', ['frames', 'sprite', 'point']),
+                  ('probe sprite point opaque', ['frames', 'sprite', 'point', 'opaque']),
+                  ('probe sprite point opaque nodepth', ['frames', 'sprite', 'point', 'opaque', 'nodepth']))
+# What --only may name: parts of a run, and single games as game1 .. game6.
+PARTS = ('probe', 'program', 'menu', 'games', 'runner', 'assets')
+
+
 class BenchError(Exception):
     pass
 
@@ -216,7 +226,8 @@ def percentile(values, p):
 # ---- the benchmark ------------------------------------------------------------
 
 class Bench:
-    def __init__(self, build, runs, program):
+    def __init__(self, build, runs, program, only=None):
+        self.only = only
         self.build = build
         self.runs = runs
         self.dir = os.path.join(build, 'bench')
@@ -285,12 +296,13 @@ class Bench:
         finally:
             start.end()
 
-        paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['frames'], log_name='probe.log')
-        try:
-            paced.sleep_until('first', 1.0)
-            self.still_window(paced, 'probe frames')
-        finally:
-            paced.end()
+        for variant, args in PROBE_VARIANTS:
+            paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', args, log_name='probe.log')
+            try:
+                paced.sleep_until('first', 1.0)
+                self.still_window(paced, variant)
+            finally:
+                paced.end()
 
     # -- the program as it ships
     def program_run(self):
@@ -436,16 +448,38 @@ class Bench:
         try:
             for i in range(self.runs):
                 log('run %d of %d' % (i + 1, self.runs))
-                self.probe_runs()
-                self.program_run()
-                self.recorded_run()
+                if self.wants('probe'):
+                    self.probe_runs()
+                if self.wants('program'):
+                    self.program_run()
+                if self.wants('menu'):
+                    self.recorded_run()
+                elif not self.playable:
+                    self.playable = self.game_table()
                 for game in self.playable:
-                    self.recorded_run(game)
-                self.runner_runs()
-                self.asset_runs()
+                    if self.wants('game%d' % game[0]):
+                        self.recorded_run(game)
+                if self.wants('runner'):
+                    self.runner_runs()
+                if self.wants('assets'):
+                    self.asset_runs()
         finally:
             self.finish()
         return self.table()
+
+    def wants(self, part):
+        if self.only is None:
+            return True
+        return part in self.only or (part.startswith('game') and 'games' in self.only)
+
+    def game_table(self):
+        """The game table the recorder writes first, from a start of its own."""
+        start = Start(self, 'menu', 'Kestrova', 'KestrovaBench.exe')
+        try:
+            games, _ = read_frames(os.path.join(self.game, 'kestrova-frames.log'))
+        finally:
+            start.end()
+        return [g for g in games if g[2]]
 
     # -- the table
     def stat(self, name):
@@ -498,6 +532,9 @@ class Bench:
         row('  the same with wineserver and X server', fmt('idle share whole', '%', 1),
             'probe waiting %s; probe presenting %s' % (fmt('probe idle share whole', '%', 1),
                                                         fmt('probe frames share whole', '%', 1)), '', None)
+        for variant, _ in PROBE_VARIANTS[1:]:
+            row('%s: processor, %% of one' % variant, fmt(variant + ' share', '%', 1),
+                'probe presenting %s' % fmt('probe frames share', '%', 1), '', None)
         row('idle menu: presents per second (Wine\'s count)', fmt('idle fps', 'fps', 1),
             'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '', None)
 
@@ -572,10 +609,15 @@ def main():
     parser.add_argument('build')
     parser.add_argument('--runs', type=int, default=3)
     parser.add_argument('--program', help='another build of Kestrova.exe to measure in its place')
+    parser.add_argument('--only', help='measure only these parts (comma-separated): %s, or game1 .. game6' %
+                        ', '.join(PARTS))
     args = parser.parse_args()
+    only = set(args.only.split(',')) if args.only else None
+    if only and not only <= set(PARTS) | set('game%d' % n for n in range(1, 7)):
+        parser.error('--only: unknown part in %s' % args.only)
     build = os.path.abspath(args.build)
     program = os.path.abspath(args.program or os.path.join(build, 'bin', 'Kestrova.exe'))
-    bench = Bench(build, args.runs, program)
+    bench = Bench(build, args.runs, program, only)
     try:
         table = bench.run()
     except (BenchError, subprocess.CalledProcessError, KeyError) as e:
