@@ -87,7 +87,7 @@ bool CDrawRecord::Next(size_t* at, Entry* out) const
 void CDrawRecord::Replay(CFrameDevice* device) const
 {
     if (replayer)
-        replayer->BeginReplay();
+        replayer->BeginReplay(*this);
     bool batchFailed = false;
     size_t at = 0;
     Entry entry;

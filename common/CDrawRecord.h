@@ -25,7 +25,8 @@ public:
     {
     public:
         virtual ~Replayer() {}
-        virtual void BeginReplay() = 0;
+        // Before the first entry, with the whole record to look ahead in.
+        virtual void BeginReplay(const CDrawRecord& record) = 0;
         virtual void Command(const unsigned char* data, int size) = 0;
         virtual void EndReplay() = 0;
     };
