@@ -211,6 +211,28 @@ def read_frames(path):
     return games, frames
 
 
+# What the recorder counts in each drawn frame (kestrova-draws.log).
+DRAW_COUNTS = ('batches', 'sprites', 'texture switches', 'texts', 'fills', 'surface copies', 'sprite pixels',
+               'surface pixels')
+
+
+def read_draws(path):
+    """Drawn frames' (wall seconds, counts in the order of DRAW_COUNTS)."""
+    draws = []
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 2 + len(DRAW_COUNTS):
+                    try:
+                        draws.append((int(parts[0]) / 1e6, [float(p) for p in parts[2:]]))
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    return draws
+
+
 def window_frames(frames, start, end):
     return [f for f in frames if start <= f[0] < end]
 
@@ -337,6 +359,10 @@ class Bench:
                 self.add(label + ' drawn cost p99', percentile([f[2] for f in drawn], 99))
             names = sorted(set(f[1] for f in inside))
             self.scene_names[label] = '/'.join(names)
+        draws = [d for d in read_draws(os.path.join(self.game, 'kestrova-draws.log')) if begin <= d[0] < end]
+        for i, name in enumerate(DRAW_COUNTS):
+            if draws:
+                self.add('%s draws %s' % (label, name), statistics.median(d[1][i] for d in draws))
         return games
 
     def recorded_run(self, game=None):
@@ -562,6 +588,10 @@ class Bench:
                                  fmt(label + ' fps', 'fps', 1)),
                 'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames share', '%', 1)), target,
                 ok if s is not None else None)
+            if label not in still and med(label + ' draws sprites') is not None:
+                row('  draws per drawn frame, %s (median)' % label, '; '.join(
+                    '%s %.0f' % (name, med('%s draws %s' % (label, name))) for name in DRAW_COUNTS),
+                    '', '', None)
             p99 = med(label + ' cost p99')
             row('  frame cost, %s' % label,
                 'median %s; p99 %s; p99 of drawn frames %s' % (
