@@ -43,12 +43,12 @@ GAME_PAGES = (('help', 'F1'), ('options', 'KP_Divide'), ('stats', 'F7'))
 STATS_KEYS = {1: '0'}
 
 
-# The presenting probe and its variants that draw a full-frame sprite: the
-# floor of drawing a frame at all, and what its filtering and depth test cost.
+# The presenting probe and its variants that fill the frame with one picture:
+# drawn as a sprite with the program's states (the floor of drawing a frame
+# at all), and copied as the program copies a background. The probe's other
+# words (point, opaque, nodepth, nomip) show what each sprite state costs.
 PROBE_VARIANTS = (('probe frames', ['frames']), ('probe sprite', ['frames', 'sprite']),
-                  ('probe sprite point', ['frames', 'sprite', 'point']),
-                  ('probe sprite point opaque', ['frames', 'sprite', 'point', 'opaque']),
-                  ('probe sprite point opaque nodepth', ['frames', 'sprite', 'point', 'opaque', 'nodepth']))
+                  ('probe copy', ['frames', 'copy']))
 # What --only may name: parts of a run, and single games as game1 .. game6.
 PARTS = ('probe', 'program', 'menu', 'games', 'runner', 'assets')
 
