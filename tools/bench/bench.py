@@ -3,7 +3,8 @@
 share, frame cost and memory, each beside its yardstick from the same run.
 
 Run inside tools/winenv (a Wine prefix and an Xvfb display of the build's
-own):  bench.py BUILD_DIR [--runs N] [--program PATH]
+own):  bench.py BUILD_DIR [--runs N] [--program PATH] [--only PARTS]
+(--only probe,game3, say, while working on what those rows measure).
 
 It prints one table (median of the runs, [min .. max]) and saves it as
 BUILD_DIR/bench/bench-<time>.txt and BUILD_DIR/bench/latest.txt. It fails
@@ -12,7 +13,8 @@ only when something cannot run.
 Yardsticks: KestrovaProbe.exe, a bare window of the program's client size
 with a Direct3D 9 HAL device that presents one cleared frame and waits (and,
 run with "frames", presents a cleared frame every refresh period: the floor
-of a program that draws nothing). Frame costs come from KestrovaBench.exe,
+of a program that draws nothing; with "sprite" or "copy" as well, a frame
+filled with one picture). Frame costs come from KestrovaBench.exe,
 the program with a recorder of every frame linked in."""
 import argparse
 import os
