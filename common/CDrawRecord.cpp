@@ -71,18 +71,29 @@ unsigned CDrawRecord::Digest() const
     return h;
 }
 
+bool CDrawRecord::Next(size_t* at, Entry* out) const
+{
+    if (*at + sizeof(EntryHead) > bytes.size())
+        return false;
+    EntryHead head;
+    std::memcpy(&head, &bytes[*at], sizeof head);
+    out->kind = head.kind;
+    out->data = &bytes[*at + sizeof head];
+    out->size = head.size;
+    *at += sizeof head + Padded(head.size);
+    return true;
+}
+
 void CDrawRecord::Replay(CFrameDevice* device) const
 {
     if (replayer)
-        replayer->BeginReplay();
+        replayer->BeginReplay(*this);
     bool batchFailed = false;
-    for (size_t at = 0; at + sizeof(EntryHead) <= bytes.size();)
+    size_t at = 0;
+    Entry entry;
+    while (Next(&at, &entry))
     {
-        EntryHead head;
-        std::memcpy(&head, &bytes[at], sizeof head);
-        const unsigned char* data = &bytes[at + sizeof head];
-        at += sizeof head + Padded(head.size);
-        switch (head.kind)
+        switch (entry.kind)
         {
         case KindBeginSprites:
             batchFailed = device->BeginSprites() != 0;
@@ -94,7 +105,7 @@ void CDrawRecord::Replay(CFrameDevice* device) const
             break;
         case KindDevice:
             if (!batchFailed && replayer)
-                replayer->Command(data, head.size);
+                replayer->Command(entry.data, entry.size);
             break;
         default:
             break;

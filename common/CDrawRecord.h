@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CFrameDevice;
@@ -24,7 +25,8 @@ public:
     {
     public:
         virtual ~Replayer() {}
-        virtual void BeginReplay() = 0;
+        // Before the first entry, with the whole record to look ahead in.
+        virtual void BeginReplay(const CDrawRecord& record) = 0;
         virtual void Command(const unsigned char* data, int size) = 0;
         virtual void EndReplay() = 0;
     };
@@ -45,6 +47,16 @@ public:
     bool IsEmpty() const { return bytes.empty(); }
     // A short digest of the commands (FNV-1a), for logs that follow what was drawn.
     unsigned Digest() const;
+    // One entry: its kind, its bytes and their count.
+    struct Entry
+    {
+        int kind;
+        const unsigned char* data;
+        int size;
+    };
+    // The entry at the offset (0 for the first), moving the offset past it;
+    // false after the last.
+    bool Next(size_t* at, Entry* out) const;
     // Sprite batches through the frame device, device entries through the
     // replayer; a batch that cannot begin is left out whole.
     void Replay(CFrameDevice* device) const;

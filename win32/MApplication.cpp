@@ -147,6 +147,11 @@ void MApplication::RunPacedFrame(unsigned long long& frameEnd, unsigned long lon
     (g_pApplication ? g_pApplication : this)->Idle();
     if (frameHook)
         frameHook(start, ReadCounter());
+    // The wait for the next frame starts here rather than after another look
+    // at the queue, which costs Wine a trip to its server: any message in
+    // the queue, even one the frame looked at, ends the wait at once.
+    if (const unsigned long long next = FrameWait(period, frameEnd, ReadCounter()))
+        MsgWaitForMultipleObjectsEx(0, nullptr, WaitMilliseconds(next, frequency), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 void MApplication::Quit(int exitCode)

@@ -104,7 +104,8 @@ protected:
 private:
     // The active loop's frame: waits out the rest of the display's refresh
     // period since the previous frame (any message ends the wait early), or
-    // runs the idle operation. frameEnd is the previous frame's end.
+    // runs the idle operation and then waits so. frameEnd is the previous
+    // frame's end.
     void RunPacedFrame(unsigned long long& frameEnd, unsigned long long frequency);
 
     static FrameHook frameHook;

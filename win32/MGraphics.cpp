@@ -2,10 +2,10 @@
 
 #include "CDrawRecord.h"
 #include "CFrameSkip.h"
+#include "MBackBufferCopy.h"
 #include "MDrawCommand.h"
 #include "MDrawReplayer.h"
 #include "MResult.h"
-#include "MSurface.h"
 #include "ReleaseInterface.h"
 #include "Trace.h"
 
@@ -268,7 +268,7 @@ int MGraphics::BeginFrame()
             sprite->OnLostDevice();
         if (fontsInvalidate)
             fontsInvalidate();
-        MSurface::ReleaseDeviceCopies();
+        MBackBufferCopy::ReleaseAll();
         if (FAILED(device->Reset(&presentParameters)))
             return MResultDeviceLost;
         SetupRenderStates();
@@ -313,11 +313,12 @@ int MGraphics::BeginSprites()
         return MResultBegin;
     }
     // The batch asks for anisotropic filtering where the device offers it.
-    // Sprites are drawn pixel for pixel, where that looks no different from
-    // the frame's linear filtering, yet a software renderer spends twice as
-    // long on every picture with it.
-    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    // Sprites are drawn pixel for pixel (unscaled, at whole pixels, each
+    // pixel's centre on a texel's), and the one stretched picture, the fade,
+    // is of one colour: there any filter gives the texel itself, and a
+    // software renderer samples a point in a fraction of the time.
+    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
     return 0;
 }
 

@@ -9,46 +9,16 @@
 
 #include <d3dx9.h>
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace
 {
-// Every surface, for the device's reset.
-std::vector<MSurface*>& LiveSurfaces()
-{
-    static std::vector<MSurface*> live;
-    return live;
-}
-
 uint32_t Scale(uint32_t channel, uint32_t top) { return channel * top / 255; }
-
-// Cuts the source span [first, last) and its destination start along one
-// axis so that both lie inside their surfaces.
-void ClipSpan(LONG& first, LONG& last, LONG& to, LONG sourceSize, LONG targetSize)
-{
-    if (first < 0)
-    {
-        to -= first;
-        first = 0;
-    }
-    if (to < 0)
-    {
-        first -= to;
-        to = 0;
-    }
-    if (last > sourceSize)
-        last = sourceSize;
-    if (last - first > targetSize - to)
-        last = first + targetSize - to;
-}
 } // namespace
 
 MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
     : MCanvas(file), surface(nullptr), format(surfaceFormat)
 {
-    LiveSurfaces().push_back(this);
     if (format == 0)
         format = MGraphics::Get() ? MGraphics::Get()->GetBackBufferFormat() : D3DFMT_UNKNOWN;
     if (result == 0)
@@ -58,41 +28,12 @@ MSurface::MSurface(BFile* file, D3DFORMAT surfaceFormat, int w, int h)
 MSurface::~MSurface()
 {
     ReleaseSurface();
-    std::vector<MSurface*>& live = LiveSurfaces();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void MSurface::ReleaseSurface()
 {
-    ReleaseInterface(onDevice);
+    onDevice.Release();
     ReleaseInterface(surface);
-}
-
-void MSurface::ReleaseDeviceCopies()
-{
-    for (MSurface* s : LiveSurfaces())
-        ReleaseInterface(s->onDevice);
-}
-
-IDirect3DSurface9* MSurface::DeviceCopy(IDirect3DDevice9* device)
-{
-    if (onDevice)
-        return onDevice;
-    D3DSURFACE_DESC desc;
-    if (FAILED(surface->GetDesc(&desc)))
-        return nullptr;
-    IDirect3DSurface9* made = nullptr;
-    if (FAILED(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_DEFAULT, &made,
-                                                   nullptr)) ||
-        !made)
-        return nullptr;
-    if (FAILED(device->UpdateSurface(surface, nullptr, made, nullptr)))
-    {
-        made->Release();
-        return nullptr;
-    }
-    onDevice = made;
-    return onDevice;
 }
 
 uint32_t MSurface::PackPixel(uint32_t rgba, int bitsPerPixel, D3DFORMAT pixelFormat)
@@ -234,17 +175,12 @@ int MSurface::CopyToBackBuffer(const POINT* destination, const RECT* source)
     backBuffer->GetDesc(&target);
     RECT from = source ? *source : RECT{0, 0, GetWidth(), GetHeight()};
     POINT to = destination ? *destination : POINT{0, 0};
-    ClipSpan(from.left, from.right, to.x, GetWidth(), target.Width);
-    ClipSpan(from.top, from.bottom, to.y, GetHeight(), target.Height);
-
     int copied = 0;
-    if (from.right > from.left && from.bottom > from.top)
+    if (MBackBufferCopy::Clip(&from, &to, GetWidth(), GetHeight(), target.Width, target.Height))
     {
-        IDirect3DSurface9* copy = DeviceCopy(device);
-        const RECT into = {to.x, to.y, to.x + (from.right - from.left), to.y + (from.bottom - from.top)};
         // Without a copy on the device, or where it cannot be blitted, the
         // pixels go up as before.
-        if ((!copy || FAILED(device->StretchRect(copy, &from, backBuffer, &into, D3DTEXF_NONE))) &&
+        if (FAILED(MBackBufferCopy::Blit(device, onDevice.Get(device, surface), from, to, backBuffer)) &&
             FAILED(device->UpdateSurface(surface, &from, backBuffer, &to)))
             copied = MResultBackBufferCopy;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MBackBufferCopy.h"
 #include "MCanvas.h"
 
 #include <windows.h>
@@ -32,10 +33,6 @@ public:
     // from that copy: an upload of a whole background every frame costs a
     // software renderer more than the rest of the frame.
     int CopyToBackBuffer(const POINT* destination, const RECT* source);
-    // The copies on the device, released before the device is reset (they
-    // are made again at the next copy).
-    static void ReleaseDeviceCopies();
-
     IDirect3DSurface9* GetSurface() const { return surface; }
     D3DFORMAT GetFormat() const { return format; }
 
@@ -44,10 +41,9 @@ public:
 
 private:
     void ReleaseSurface();
-    IDirect3DSurface9* DeviceCopy(IDirect3DDevice9* device);
 
     IDirect3DSurface9* surface;
-    IDirect3DSurface9* onDevice = nullptr;
+    MBackBufferCopy onDevice;
     D3DFORMAT format;
     unsigned contents = 0;
 };

@@ -71,6 +71,7 @@ MTexture::~MTexture()
 
 void MTexture::ReleaseTexture()
 {
+    onDevice.Release();
     ReleaseInterface(texture);
 }
 
@@ -193,6 +194,9 @@ int MTexture::Build(int, int)
     }
     texture->UnlockRect(0);
     Touch();
+    opaque = bits == 32;
+    for (int i = 0; opaque && i < image->width * image->height; ++i)
+        opaque = (image->pixels[i] & 0xFF) == 0xFF;
     UpdateSize();
     UpdateOrigin();
     return 0;
@@ -285,6 +289,71 @@ int MTexture::Draw(const CRect* destination, const CRect* source, float z, int f
 void MTexture::Touch()
 {
     contents = CDrawRecord::NewContentStamp();
+    // Texels written through a lock are no longer known to be opaque.
+    opaque = 0;
+}
+
+IDirect3DSurface9* MTexture::PicturePixels(IDirect3DDevice9* device, D3DFORMAT backBufferFormat)
+{
+    IDirect3DSurface9* pixels = nullptr;
+    if (FAILED(device->CreateOffscreenPlainSurface(width, height, backBufferFormat, D3DPOOL_SYSTEMMEM, &pixels,
+                                                   nullptr)) ||
+        !pixels)
+        return nullptr;
+    D3DLOCKED_RECT to = {}, from = {};
+    const RECT area = {0, 0, width, height};
+    bool copied = false;
+    if (SUCCEEDED(pixels->LockRect(&to, nullptr, 0)))
+    {
+        if (SUCCEEDED(texture->LockRect(0, &from, &area, D3DLOCK_READONLY)))
+        {
+            copied = to.pBits && from.pBits;
+            for (int y = 0; copied && y < height; ++y)
+                std::memcpy(static_cast<BYTE*>(to.pBits) + y * to.Pitch,
+                            static_cast<const BYTE*>(from.pBits) + y * from.Pitch, width * sizeof(uint32_t));
+            texture->UnlockRect(0);
+        }
+        pixels->UnlockRect();
+    }
+    if (!copied)
+        ReleaseInterface(pixels);
+    return pixels;
+}
+
+int MTexture::CopyToBackBuffer(const CRect* destination, const CRect* source)
+{
+    MGraphics* graphics = MGraphics::Get();
+    IDirect3DDevice9* device = Device();
+    if (!opaque || !texture || !device || !destination || !source || graphics->GetBitsPerPixel() != 32 ||
+        (format != D3DFMT_A8R8G8B8 && format != D3DFMT_X8R8G8B8) || source->left < 0 || source->top < 0 ||
+        source->right > width || source->bottom > height)
+        return MResultBackBufferCopy;
+    if (copyContents != contents)
+    {
+        onDevice.Release();
+        copyContents = contents;
+        copyFailed = 0;
+    }
+    if (!onDevice.IsMade() && !copyFailed)
+    {
+        IDirect3DSurface9* pixels = PicturePixels(device, graphics->GetBackBufferFormat());
+        copyFailed = !onDevice.Get(device, pixels);
+        ReleaseInterface(pixels);
+    }
+    IDirect3DSurface9* backBuffer = nullptr;
+    if (!onDevice.IsMade() || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) ||
+        !backBuffer)
+        return MResultBackBufferCopy;
+    D3DSURFACE_DESC target;
+    backBuffer->GetDesc(&target);
+    RECT from = {source->left, source->top, source->right, source->bottom};
+    POINT to = {destination->left, destination->top};
+    int copied = 0;
+    if (MBackBufferCopy::Clip(&from, &to, width, height, target.Width, target.Height) &&
+        FAILED(MBackBufferCopy::Blit(device, onDevice.Get(device, nullptr), from, to, backBuffer)))
+        copied = MResultBackBufferCopy;
+    backBuffer->Release();
+    return copied;
 }
 
 HRESULT MTexture::Fill32(D3DCOLOR colour)

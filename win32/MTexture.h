@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MBackBufferCopy.h"
 #include "MCanvas.h"
 
 #include <windows.h>
@@ -31,6 +32,14 @@ public:
     // Flip bit 0x1 puts the x position at the destination's right edge, bit
     // 0x10 the y position at its bottom (the caller sets up the mirroring).
     int Draw(const CRect* destination, const CRect* source, float z, int flip, D3DCOLOR modulate);
+    // Copies the source of the picture into the back buffer with its corner
+    // at the destination's, as the sprite interface draws it unmirrored and
+    // unscaled onto pixels nothing nearer was drawn on; nonzero, and nothing
+    // done, when the texels are not an opaque picture at 32 bits or the source
+    // leaves the picture (the caller draws the sprite instead).
+    int CopyToBackBuffer(const CRect* destination, const CRect* source);
+    // 1 while the texels are the built picture and every pixel of it is opaque.
+    int IsOpaque() const { return opaque; }
     HRESULT Fill32(D3DCOLOR colour);
     HRESULT Fill16(WORD colour);
     // The texels of the area (null: all) of the level, null on failure.
@@ -50,10 +59,18 @@ public:
 private:
     void ReleaseTexture();
     void Touch();
+    // The picture's texels in a new system-memory surface of the back
+    // buffer's format; null on failure.
+    IDirect3DSurface9* PicturePixels(IDirect3DDevice9* device, D3DFORMAT backBufferFormat);
 
     IDirect3DTexture9* texture;
     int serial;
     unsigned contents;
     D3DFORMAT format;
+    int opaque = 0;
+    // The contents the copy on the device was made from (or failed for).
+    unsigned copyContents = 0;
+    int copyFailed = 0;
+    MBackBufferCopy onDevice;
     static int serialCounter;
 };

@@ -180,12 +180,12 @@ TEST_F(MGraphicsFrameTest, RenderStatesAfterCreation)
     EXPECT_EQ(value, static_cast<DWORD>(D3DCMP_LESSEQUAL));
     d->GetSamplerState(0, D3DSAMP_MINFILTER, &value);
     EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR));
-    // The sprite batch keeps linear filtering, not its own anisotropic choice.
+    // The sprite batch samples points, not its own anisotropic choice.
     ASSERT_EQ(graphics->BeginSprites(), 0);
     for (D3DSAMPLERSTATETYPE state : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER})
     {
         d->GetSamplerState(0, state, &value);
-        EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_LINEAR)) << state;
+        EXPECT_EQ(value, static_cast<DWORD>(D3DTEXF_POINT)) << state;
     }
     EXPECT_EQ(graphics->EndSprites(), 0);
     EXPECT_EQ(graphics->EndFrame(), 0);

@@ -6,10 +6,15 @@
 //   was drawn and presented, 0 if it only ticked> <digest of what the last
 //   presented frame drew>
 // after a first line per game of the game table: "game <n> <title> <playable>".
+// And for every drawn frame, what it drew, into "kestrova-draws.log":
+//   <wall clock> <top scene's class> <sprite batches> <sprites> <texture
+//   switches within batches> <texts> <fills> <surface copies> <sprite
+//   pixels> <surface pixels>
 #include "frontend/AGameTable.h"
 #include "CFrameSkip.h"
 #include "CScene.h"
 #include "MApplication.h"
+#include "MDrawCommand.h"
 #include "MGraphics.h"
 
 #include <windows.h>
@@ -20,6 +25,59 @@
 
 namespace
 {
+// What one presented frame's record drew.
+struct DrawCounts
+{
+    unsigned batches = 0, sprites = 0, switches = 0, texts = 0, fills = 0, surfaces = 0;
+    double spritePixels = 0, surfacePixels = 0;
+};
+
+DrawCounts CountDraws(const CDrawRecord& record)
+{
+    DrawCounts counts;
+    const MTexture* last = nullptr;
+    size_t at = 0;
+    CDrawRecord::Entry entry;
+    while (record.Next(&at, &entry))
+    {
+        if (entry.kind == CDrawRecord::KindBeginSprites)
+        {
+            ++counts.batches;
+            last = nullptr;
+        }
+        if (entry.kind != CDrawRecord::KindDevice || entry.size < static_cast<int>(sizeof(int)))
+            continue;
+        int op;
+        std::memcpy(&op, entry.data, sizeof op);
+        if (op == MDrawOpSprite && entry.size >= static_cast<int>(sizeof(MDrawSprite)))
+        {
+            MDrawSprite c;
+            std::memcpy(&c, entry.data, sizeof c);
+            ++counts.sprites;
+            if (last && last != c.texture)
+                ++counts.switches;
+            last = c.texture;
+            const CRect& r = c.hasSource ? c.source : c.destination;
+            const double w = (r.right - r.left) * c.transform._11, h = (r.bottom - r.top) * c.transform._22;
+            counts.spritePixels += (w < 0 ? -w : w) * (h < 0 ? -h : h);
+        }
+        else if (op == MDrawOpText)
+            ++counts.texts;
+        else if (op == MDrawOpFill)
+            ++counts.fills;
+        else if (op == MDrawOpSurface && entry.size >= static_cast<int>(sizeof(MDrawSurface)))
+        {
+            MDrawSurface c;
+            std::memcpy(&c, entry.data, sizeof c);
+            ++counts.surfaces;
+            counts.surfacePixels += c.hasSource ? double(c.source.right - c.source.left) *
+                                                      (c.source.bottom - c.source.top)
+                                                : 800.0 * 600.0;
+        }
+    }
+    return counts;
+}
+
 class FrameRecorder
 {
 public:
@@ -35,6 +93,7 @@ public:
         if (!readTime)
             readTime = &GetSystemTimeAsFileTime;
 
+        draws = std::fopen("kestrova-draws.log", "w");
         log = std::fopen("kestrova-frames.log", "w");
         if (!log)
             return;
@@ -49,6 +108,8 @@ public:
         MApplication::SetFrameHook(nullptr);
         if (log)
             std::fclose(log);
+        if (draws)
+            std::fclose(draws);
     }
 
 private:
@@ -57,6 +118,7 @@ private:
     void (WINAPI* readTime)(FILETIME*) = nullptr;
     double countsPerMicrosecond = 1;
     FILE* log = nullptr;
+    FILE* draws = nullptr;
     int unflushed = 0;
     unsigned long drawn = 0;
 };
@@ -83,12 +145,21 @@ void FrameRecorder::OnFrame(unsigned long long start, unsigned long long end)
     std::fprintf(recorder.log, "%llu %s %.1f %.1f %d %08x\n", unixMicroseconds, top ? typeid(*top).name() : "-",
                  cost, static_cast<double>(present) / recorder.countsPerMicrosecond, drawn != recorder.drawn ? 1 : 0,
                  CFrameSkip::LastPresented().Digest());
+    if (drawn != recorder.drawn && recorder.draws)
+    {
+        const DrawCounts c = CountDraws(CFrameSkip::LastPresented());
+        std::fprintf(recorder.draws, "%llu %s %u %u %u %u %u %u %.0f %.0f\n", unixMicroseconds,
+                     top ? typeid(*top).name() : "-", c.batches, c.sprites, c.switches, c.texts, c.fills, c.surfaces,
+                     c.spritePixels, c.surfacePixels);
+    }
     recorder.drawn = drawn;
     // Flushed often enough that a killed program leaves nearly all of it.
     if (++recorder.unflushed >= 30)
     {
         recorder.unflushed = 0;
         std::fflush(recorder.log);
+        if (recorder.draws)
+            std::fflush(recorder.draws);
     }
 }
 } // namespace

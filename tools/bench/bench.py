@@ -17,7 +17,8 @@ with a Direct3D 9 HAL device that presents one cleared frame and waits (and,
 run with "frames", presents a cleared frame every refresh period: the floor
 of a program that draws nothing; and, run with "direct3d-first", makes and
 asks its Direct3D object before its window, as the program's start-up must:
-the floor of that order). Frame costs come from KestrovaBench.exe, the
+the floor of that order; with "sprite" or "copy" as well as "frames", a
+frame filled with one picture). Frame costs come from KestrovaBench.exe, the
 program with a recorder of every frame linked in. The menu intro's figures
 are those of its fade-in, the part of it that moves: from the first frame
 until the frames stop drawing (the title picture then stays still)."""
@@ -64,6 +65,12 @@ GAME_PAGES = (('help', 'F1'), ('options', 'KP_Divide'), ('stats', 'F7'))
 STATS_KEYS = {1: '0'}
 
 
+# The presenting probe and its variants that fill the frame with one picture:
+# drawn as a sprite with the program's states (the floor of drawing a frame
+# at all), and copied as the program copies a background. The probe's other
+# words (point, opaque, nodepth, nomip) show what each sprite state costs.
+PROBE_VARIANTS = (('probe frames', ['frames']), ('probe sprite', ['frames', 'sprite']),
+                  ('probe copy', ['frames', 'copy']))
 PARTS = ('start', 'menu', 'games', 'runner', 'assets')
 
 
@@ -248,6 +255,28 @@ def read_frames(path):
     return games, frames
 
 
+# What the recorder counts in each drawn frame (kestrova-draws.log).
+DRAW_COUNTS = ('batches', 'sprites', 'texture switches', 'texts', 'fills', 'surface copies', 'sprite pixels',
+               'surface pixels')
+
+
+def read_draws(path):
+    """Drawn frames' (wall seconds, counts in the order of DRAW_COUNTS)."""
+    draws = []
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 2 + len(DRAW_COUNTS):
+                    try:
+                        draws.append((int(parts[0]) / 1e6, [float(p) for p in parts[2:]]))
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    return draws
+
+
 def window_frames(frames, start, end):
     return [f for f in frames if start <= f[0] < end]
 
@@ -345,12 +374,13 @@ class Bench:
         finally:
             start.end()
 
-        paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['frames'], log_name='probe.log')
-        try:
-            paced.sleep_until('first', 1.0)
-            self.still_window(paced, 'probe frames')
-        finally:
-            paced.end()
+        for variant, args in PROBE_VARIANTS:
+            paced = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', args, log_name='probe.log')
+            try:
+                paced.sleep_until('first', 1.0)
+                self.still_window(paced, variant)
+            finally:
+                paced.end()
 
         late = Start(self, 'probe', 'KestrovaProbe', 'KestrovaProbe.exe', ['direct3d-first'], log_name='probe.log')
         try:
@@ -407,6 +437,10 @@ class Bench:
                 self.add(label + ' drawn cost p99', percentile([f[2] for f in drawn], 99))
             names = sorted(set(f[1] for f in inside))
             self.scene_names[label] = '/'.join(names)
+        draws = [d for d in read_draws(os.path.join(self.game, 'kestrova-draws.log')) if begin <= d[0] < end]
+        for i, name in enumerate(DRAW_COUNTS):
+            if draws:
+                self.add('%s draws %s' % (label, name), statistics.median(d[1][i] for d in draws))
         return games
 
     def game_runs(self):
@@ -666,6 +700,9 @@ class Bench:
         row('  the same with wineserver and X server', fmt('idle share whole', '%', 1),
             'probe waiting %s; probe presenting %s' % (fmt('probe idle share whole', '%', 1),
                                                         fmt('probe frames share whole', '%', 1)), '', None)
+        for variant, _ in PROBE_VARIANTS[1:]:
+            row('%s: processor, %% of one' % variant, fmt(variant + ' share', '%', 1),
+                'probe presenting %s' % fmt('probe frames share', '%', 1), '', None)
         row('idle menu: presents per second (Wine\'s count)', fmt('idle fps', 'fps', 1),
             'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames fps', 'fps', 1)), '', None)
 
@@ -694,6 +731,10 @@ class Bench:
                                  fmt(label + ' fps', 'fps', 1)),
                 'display %d Hz; probe presenting %s' % (refresh, fmt('probe frames share', '%', 1)), target,
                 ok if s is not None else None)
+            if label not in still and med(label + ' draws sprites') is not None:
+                row('  draws per drawn frame, %s (median)' % label, '; '.join(
+                    '%s %.0f' % (name, med('%s draws %s' % (label, name))) for name in DRAW_COUNTS),
+                    '', '', None)
             p99 = med(label + ' cost p99')
             row('  frame cost, %s' % label,
                 'median %s; p99 %s; p99 of drawn frames %s' % (
