@@ -10,7 +10,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CRecordKind.h"
@@ -19,11 +18,8 @@
 #include "CSpriteA.h"
 
 #include <initializer_list>
-#include <new>
 
 using namespace GlissadeRules;
-
-AGameGlissade* AGameGlissade::current = nullptr;
 
 namespace
 {
@@ -109,15 +105,33 @@ CActorSprite* MakeSprite(CScene* scene, int x, int y, int z, CSprite* image)
     return new CActorSprite(scene, CFix(x), CFix(y), CFix(z), image, 0);
 }
 
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    using G = AGameGlissade;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceGlissade>(1), F::TableOf<AStatusGlissade>(1)},
+        {
+            {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
+            {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
+            {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 653, 330, 200, RowHelp, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
+        },
+        F::ScenesOf<ASceneOptionsGlissade, ASceneStatsGlissade, ASceneHelpGlissade>(),
+        114, &ADiceGlissade::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    return info;
+}
+
 int HintX(int picture)
 {
     return picture == HintAfterDeal ? kAfterDealHintX : kHintX;
 }
 } // namespace
 
-AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     ClearBoard(rules);
     cellsAtPress = rules.cells;
     for (ADiceGlissade*& die : pDice)
@@ -142,45 +156,14 @@ AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     hintPicture = -1;
     pGo = nullptr;
     pasBackground = pasMsgTop = pasBigHouse = pasSelectHorz = pasSelectVert = pasBonus = nullptr;
-    pStatus = nullptr;
-}
-
-AGameGlissade::~AGameGlissade()
-{
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGameGlissade::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADiceGlissade::assets, &ADiceGlissade::AssetRows(), 1},
-            {&AStatusGlissade::assets, &AStatusGlissade::AssetRows(), 1}};
-}
 
 void AGameGlissade::ForgetAssetActors()
 {
     for (ADiceGlissade*& die : pDice)
         die = nullptr;
-}
-
-const std::vector<CGameFlow::Command>& AGameGlissade::Commands()
-{
-    using F = CGameFlow;
-    using G = AGameGlissade;
-    static const std::vector<F::Command> commands = {
-        {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
-        {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 653, 330, 200, RowHelp, 0},
-        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
-    };
-    return commands;
 }
 
 CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArray* frames)
@@ -190,12 +173,6 @@ CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArra
 }
 
 // ---- building ---------------------------------------------------------------------
-
-int AGameGlissade::Enter()
-{
-    current = this;
-    return EnterGame();
-}
 
 void AGameGlissade::BuildGame()
 {
@@ -238,26 +215,6 @@ void AGameGlissade::BuildGame()
                            static_cast<CActor*>(pInitials), static_cast<CActor*>(pasAbout)})
         HideActor(hidden);
     SetButtonState(pNew, CActorButton::StateDisabled);
-}
-
-CScene* AGameGlissade::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsGlissade(screen, this, originX, originY);
-}
-
-CScene* AGameGlissade::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsGlissade(screen, this, originX, originY);
-}
-
-CScene* AGameGlissade::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpGlissade(screen, originX, originY);
-}
-
-void AGameGlissade::StopDieSounds()
-{
-    ADiceGlissade::StopSounds();
 }
 
 // ---- the pieces -------------------------------------------------------------------
@@ -339,7 +296,7 @@ int AGameGlissade::NewGame(int gameNumber)
     if (!bFirstMoveDone)
         BeginIntro();
     SetButtonState(pGo, CActorButton::StateUp);
-    StartMusic(MusicEntry);
+    StartMusic();
 
     goCount = 0;
     pointerCol = pointerRow = selectedRow = selectedCol = -1;
