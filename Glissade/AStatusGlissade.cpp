@@ -127,11 +127,6 @@ void AStatusGlissade::StartGame(int gameNumber, int isContinuing)
     CStatus::StartGame(gameNumber, isContinuing);
 }
 
-void AStatusGlissade::Tick(int dt)
-{
-    CStatus::Tick(dt);
-}
-
 void AStatusGlissade::ShowTriplesLeft(int flag)
 {
     CActorButton* label = pDiceTriplesLeft ? pDiceTriplesLeft->GetLabel() : nullptr;

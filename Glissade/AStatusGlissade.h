@@ -35,7 +35,6 @@ public:
 
     void MarkLost(int player, int ignored) override;
     void ShowGameOver() override;
-    void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
 
     void ShowTriplesLeft(int flag);

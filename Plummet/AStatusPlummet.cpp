@@ -230,11 +230,6 @@ void AStatusPlummet::StartGame(int gameNumber, int isContinuing)
     CStatus::StartGame(gameNumber, isContinuing);
 }
 
-void AStatusPlummet::Tick(int dt)
-{
-    CStatus::Tick(dt);
-}
-
 int AStatusPlummet::ScoreIntoCell(int)
 {
     return 0;

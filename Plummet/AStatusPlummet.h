@@ -36,7 +36,6 @@ public:
 
     void MarkLost(int player, int ignored) override;
     void ShowGameOver() override;
-    void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
     int ScoreIntoCell(int cellId) override;
     int SpareQuery(int unused) override;
