@@ -40,12 +40,8 @@ enum AssetRow
     RowTriple,
     RowTripleOneSuit,
     RowGo,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowQuit,
-    RowDialogs, // the six shared rows of entry 18
+    RowCommands, // the five of CommandRows
+    RowDialogs = RowCommands + CGameFlow::CommandRowCount, // the six shared rows of entry 18
     RowAbout = RowDialogs + 6,
     RowUnshown,
     RowRowMarker,
@@ -65,8 +61,8 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     // A plain surface is copied into the back buffer before the sprite batch
     // draws the table over it, so the after-deal hint goes on as a texture.
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(105), A::Wave(106), CGameFlow::ClickRow(), A::Wave(52), A::Wave(52), A::Array(109),
-         A::Array(109), A::Array(109), A::Array(109), A::Array(109), A::Array(109)},
+        {A::Texture(105), A::Wave(106), CGameFlow::ClickRow(), A::Wave(52), A::Wave(52), A::Array(109)},
+        CGameFlow::CommandRows(109),
         CGameFlow::DialogRows(),
         {A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110),
          CGameFlow::InitialsCardRow(), A::Texture(22).Times(HintAfterDeal), A::Texture(112), A::Texture(56).Times(6),
@@ -112,12 +108,14 @@ const CGameFlow::GameInfo& Info()
     static const F::GameInfo info = {
         {{&assets, &AssetRows(), 0}, F::TableOf<ADiceGlissade>(1), F::TableOf<AStatusGlissade>(1)},
         {
-            {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
-            {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats,
+            {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowCommands + F::CommandRowNew, F::CommandReleasesButton},
+            {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowCommands + F::CommandRowStats,
              F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, G::KeyHelp, G::KeyF1, 653, 330, 200, RowHelp, 0},
-            {F::ActionExit, F::KeyExit, G::KeyF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 653, 330, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 653, 380, 200, RowCommands + F::CommandRowExit,
+             F::CommandReleasesButton},
         },
         F::ScenesOf<ASceneOptionsGlissade, ASceneStatsGlissade, ASceneHelpGlissade>(),
         114, &ADiceGlissade::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};

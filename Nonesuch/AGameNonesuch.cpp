@@ -34,12 +34,8 @@ enum AssetRow
     RowUndo,
     RowRoll,
     RowRollShadow,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowScore,
+    RowCommands, // the five of CommandRows
+    RowScore = RowCommands + CGameFlow::CommandRowCount,
     RowUndoButton,
     RowHiddenPanel,
     RowQuitPanel,
@@ -62,16 +58,14 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     using A = CSceneAssets;
     using F = CGameFlow;
     // The dialogs' panels are in entry 18, their buttons in entry 20.
-    static const std::vector<A::Item> rows = {
-        A::Texture(65), A::Wave(65), F::ClickRow(), A::Wave(44),
-        A::Array(16), A::Texture(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16),
-        A::Array(67), A::Array(67),
-        A::Texture(18).As(F::RoleHiddenPanel), A::Texture(18).As(F::RoleQuitPanel),
-        A::Texture(18).As(F::RoleNewPanel),
-        A::Array(20).As(F::RoleTwoButtons), A::Array(20).As(F::RoleOneButton),
-        A::Texture(68), A::Texture(68),
-        A::Texture(22).Times(3).As(F::RoleInitialsCard), A::Texture(69).Times(3), A::Texture(24).Times(7),
-        A::Texture(70).Times(4), F::InitialsFontRow()};
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(65), A::Wave(65), F::ClickRow(), A::Wave(44), A::Array(16), A::Texture(16)},
+        F::CommandRows(16),
+        {A::Array(67), A::Array(67), A::Texture(18).As(F::RoleHiddenPanel), A::Texture(18).As(F::RoleQuitPanel),
+         A::Texture(18).As(F::RoleNewPanel), A::Array(20).As(F::RoleTwoButtons), A::Array(20).As(F::RoleOneButton),
+         A::Texture(68), A::Texture(68), A::Texture(22).Times(3).As(F::RoleInitialsCard), A::Texture(69).Times(3),
+         A::Texture(24).Times(7), A::Texture(70).Times(4), F::InitialsFontRow()},
+    });
     return rows;
 }
 
@@ -126,13 +120,14 @@ const CGameFlow::GameInfo& Info()
     static const F::GameInfo info = {
         {{&assets, &AssetRows(), 1}, F::TableOf<ADiceNonesuch>(1), F::TableOf<AStatusNonesuch>(1)},
         {
-            {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowNew, 0},
-            {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowStats,
+            {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowCommands + F::CommandRowNew, 0},
+            {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowCommands + F::CommandRowStats,
              F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 200, RowHelp, 0},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 200, RowCommands + F::CommandRowHelp, 0},
             // Made after the game's Score and Undo buttons.
-            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowExit, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowCommands + F::CommandRowExit, 0},
         },
         F::ScenesOf<ASceneOptionsNonesuch, ASceneStatsNonesuch, ASceneHelpNonesuch>(),
         71, &ADiceNonesuch::StopSounds, nullptr, F::FadeWhenLoaded,

@@ -43,12 +43,8 @@ enum AssetRow
     RowSpareClick,
     RowRunDone,
     RowRoll,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowQuit,
-    RowSpareButton,
+    RowCommands, // the five of CommandRows
+    RowSpareButton = RowCommands + CGameFlow::CommandRowCount,
     RowDialogs, // the six shared rows of entry 18
     RowAbout = RowDialogs + 6,
     RowSpareAbout,
@@ -66,8 +62,9 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 {
     using A = CSceneAssets;
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(50), A::Wave(51), CGameFlow::ClickRow(), A::Wave(44), A::Wave(52), A::Array(53), A::Array(53),
-         A::Array(53), A::Array(53), A::Array(53), A::Array(53), A::Array(53)},
+        {A::Texture(50), A::Wave(51), CGameFlow::ClickRow(), A::Wave(44), A::Wave(52), A::Array(53)},
+        CGameFlow::CommandRows(53),
+        {A::Array(53)},
         CGameFlow::DialogRows(),
         {A::Texture(54), A::Texture(54), CGameFlow::InitialsCardRow(), A::Texture(22), A::Texture(22),
          A::Texture(55).Times(MessageCount), A::Texture(58), A::Texture(58), A::Texture(58),
@@ -113,12 +110,14 @@ const CGameFlow::GameInfo& Info()
     static const F::GameInfo info = {
         {{&assets, &AssetRows(), 0}, F::TableOf<ADicePlummet>(0), F::TableOf<AStatusPlummet>(0)},
         {
-            {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowNew, F::CommandReleasesButton},
-            {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowStats,
+            {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowCommands + F::CommandRowNew, F::CommandReleasesButton},
+            {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowCommands + F::CommandRowStats,
              F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, G::KeyHelp, G::KeyF1, 656, 375, 200, RowHelp, 0},
-            {F::ActionExit, F::KeyExit, G::KeyF9, 656, 425, 200, RowQuit, F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 656, 375, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 656, 425, 200, RowCommands + F::CommandRowExit,
+             F::CommandReleasesButton},
         },
         F::ScenesOf<ASceneOptionsPlummet, ASceneStatsPlummet, ASceneHelpPlummet>(),
         59, &ADicePlummet::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};

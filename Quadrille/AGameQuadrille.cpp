@@ -37,12 +37,8 @@ enum AssetRow
     RowJingle,
     RowRoll,
     RowRollShadow,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowToggle,
+    RowCommands, // the five of CommandRows
+    RowToggle = RowCommands + CGameFlow::CommandRowCount,
     RowDialogs, // the six shared rows of entry 18
     RowColumnMarkers = RowDialogs + 6,
     RowMarker49,
@@ -58,8 +54,9 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 {
     using A = CSceneAssets;
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(14), CGameFlow::ClickRow(), A::Wave(15), A::Array(16), A::Texture(16), A::Array(16),
-         A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16)},
+        {A::Texture(14), CGameFlow::ClickRow(), A::Wave(15), A::Array(16), A::Texture(16)},
+        CGameFlow::CommandRows(16),
+        {A::Array(16)},
         CGameFlow::DialogRows(),
         {A::Array(18), A::Array(18), A::Array(18), A::Texture(18), A::Texture(18),
          A::Texture(18).As(CGameFlow::RoleInitialsCard), A::Texture(18).Times(AGameQuadrille::HintCount),
@@ -99,12 +96,13 @@ const CGameFlow::GameInfo& Info()
     static const F::GameInfo info = {
         {{&assets, &AssetRows(), 0}, F::TableOf<ADice>(0), F::TableOf<AStatusQuadrille>(1)},
         {
-            {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowNew, 0},
-            {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowStats,
+            {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowCommands + F::CommandRowNew, 0},
+            {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowCommands + F::CommandRowStats,
              F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowHelp, 0},
-            {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowExit, 0},
+            {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowCommands + F::CommandRowExit, 0},
         },
         F::ScenesOf<ASceneOptions, ASceneStats, ASceneHelp>(),
         26, &ADice::StopSounds, nullptr, F::FadeAfterLoad, 0};

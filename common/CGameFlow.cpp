@@ -73,6 +73,11 @@ std::vector<CSceneAssets::Item> CGameFlow::DialogRows()
             A::Texture(18),                     A::Array(18).As(RoleTwoButtons),  A::Array(18).As(RoleOneButton)};
 }
 
+std::vector<CSceneAssets::Item> CGameFlow::CommandRows(int entry)
+{
+    return std::vector<CSceneAssets::Item>(CommandRowCount, CSceneAssets::Array(entry));
+}
+
 CSceneAssets::Item CGameFlow::InitialsCardRow()
 {
     return CSceneAssets::Texture(22).As(RoleInitialsCard);

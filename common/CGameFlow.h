@@ -67,6 +67,19 @@ public:
     static std::vector<CSceneAssets::Item> DialogRows();
     static CSceneAssets::Item InitialsCardRow();
     static CSceneAssets::Item InitialsFontRow();
+    // The menu buttons' frames, a row a button from one entry, in the order
+    // the games read them; a game's own row of a button is its first
+    // command row plus the button's place here.
+    enum CommandRow
+    {
+        CommandRowOptions,
+        CommandRowNew,
+        CommandRowStats,
+        CommandRowHelp,
+        CommandRowExit,
+        CommandRowCount
+    };
+    static std::vector<CSceneAssets::Item> CommandRows(int entry);
 
     // One of the game's asset tables: where it is kept and its rows.
     struct AssetTable
