@@ -1,7 +1,6 @@
 #include "AStatusPlummet.h"
 
 #include "AGamePlummet.h"
-#include "BSound.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
@@ -38,7 +37,7 @@ void ShowLabel(CScore* number, int show)
 } // namespace
 
 AStatusPlummet::AStatusPlummet(CGame* owner)
-    : CStatus(owner), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
+    : CStatusRecords(owner, assets, RowSounds), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
 {
     score = MakeScore(385, 51, NumberLook(100));
     bestScore = MakeScore(506, 51, NumberLook(100));
@@ -75,12 +74,6 @@ const std::vector<CSceneAssets::Item>& AStatusPlummet::AssetRows()
     using A = CSceneAssets;
     static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
     return rows;
-}
-
-void AStatusPlummet::PlayPanelSound(int which)
-{
-    if (BSound* sound = assets.Sound(RowSounds, which))
-        sound->Play(0);
 }
 
 void AStatusPlummet::PlayFirstPlaceSound()
@@ -189,19 +182,6 @@ int AStatusPlummet::UpdateBestScore()
         return 1;
     }
     return 0;
-}
-
-void AStatusPlummet::ShowGameOver()
-{
-    UpdateBestScore();
-    CStatus::ShowGameOver();
-}
-
-void AStatusPlummet::MarkLost(int, int)
-{
-    PlayPanelSound(SoundLost);
-    if (pasGameOver)
-        pasGameOver->Show();
 }
 
 // ---- per game and per frame ------------------------------------------------------------
