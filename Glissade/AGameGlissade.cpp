@@ -805,7 +805,7 @@ void AGameGlissade::GameOver()
             if (message.celebration == CelebrateColours)
                 die->bColourCycle = 1;
             else
-                die->bRollCelebration = 1;
+                die->bCelebrationRoll = 1;
         }
 }
 
