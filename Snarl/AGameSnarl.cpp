@@ -85,14 +85,6 @@ const int kPlayHintX = 240;
 // The string resource of the puzzle file's filter; the program holds none.
 const int kPuzzleFilterString = 3;
 
-CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
-{
-    CActorButton* button = MakeFrontendButton(scene, x, y, 200, CLabelStyle::KindPush, command, frames, kYellow, 8);
-    if (button)
-        button->style.boxColour = 0xFF7F0000u;
-    return button;
-}
-
 COptions* Options()
 {
     return GetAppOptions();
@@ -174,10 +166,7 @@ int AGameSnarl::LoadLevelData(CFileMM* dataFile)
 
 const ALevelSnarl& AGameSnarl::Level() const
 {
-    int level = GetCurrentGameNumber();
-    if (level < 0 || level >= SnarlData::MaxLevels)
-        level = 0;
-    return rgLevel[level];
+    return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
 }
 
 int AGameSnarl::GetLevelCount()
@@ -205,10 +194,10 @@ void AGameSnarl::BuildGame()
         pasFieldClear->Hide();
     BuildCommandButtons();
     if (!bPlayerReady)
-        pStart = MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
-    pPrevious = MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
-    pNext = MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
+        pStart = SnarlShared::MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
+    pPrevious = SnarlShared::MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = SnarlShared::MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
+    pNext = SnarlShared::MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
 
     for (int i = 0; i < Cells; ++i)
     {

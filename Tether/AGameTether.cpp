@@ -72,14 +72,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 84;
 
-CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
-{
-    CActorButton* button = MakeFrontendButton(scene, x, y, 200, CLabelStyle::KindPush, command, frames, kYellow, 8);
-    if (button)
-        button->style.boxColour = 0xFF7F0000u;
-    return button;
-}
-
 bool IsMoveKey(int key)
 {
     return TetherRules::KeyDirection(key, nullptr, nullptr) != 0;
@@ -195,10 +187,10 @@ void AGameTether::BuildGame()
     pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
     BuildCommandButtons();
     if (!ready)
-        pStart = MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
-    pPrevious = MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
-    pNext = MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
+        pStart = SnarlShared::MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
+    pPrevious = SnarlShared::MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = SnarlShared::MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
+    pNext = SnarlShared::MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
 
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
@@ -239,10 +231,7 @@ void AGameTether::BuildGame()
 
 const ALevelTether& AGameTether::Level() const
 {
-    int level = GetCurrentGameNumber();
-    if (level < 0 || level >= SnarlData::MaxLevels)
-        level = 0;
-    return rgLevel[level];
+    return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
 }
 
 int AGameTether::GetLevelCount()
