@@ -48,7 +48,7 @@ CEditBox* MakeTintedLine(CScene* scene, int x, int y)
 } // namespace
 
 AStatusGlissade::AStatusGlissade(CGame* owner)
-    : CStatusRecords(owner, assets, RowSounds), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
+    : CStatusRecords(owner, assets), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
 {
     CScene* scene = owner;
     CFont* digits = assets.Font(RowDigits);
@@ -73,15 +73,6 @@ AStatusGlissade::~AStatusGlissade()
     // The panel's pictures and sounds go with it.
     assets.Free();
     delete pDiceTriplesLeft;
-}
-
-// ---- assets -----------------------------------------------------------------------
-
-const std::vector<CSceneAssets::Item>& AStatusGlissade::AssetRows()
-{
-    using A = CSceneAssets;
-    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
-    return rows;
 }
 
 void AStatusGlissade::PlayFirstPlaceSound()

@@ -3,8 +3,6 @@
 #include "CSceneAssets.h"
 #include "CStatusRecords.h"
 
-#include <vector>
-
 class CScore;
 
 // Glissade's panel: score and best score (under the difficulty's letter),
@@ -18,12 +16,6 @@ public:
     enum
     {
         TriplesLeftAtStart = 16
-    };
-    enum AssetRow
-    {
-        RowSounds,
-        RowDigits,
-        RowGameOver
     };
 
     explicit AStatusGlissade(CGame* game);
@@ -41,8 +33,6 @@ public:
     int UpdateBestScore() override;
     void PlayFirstPlaceSound();
     void PlayTopTenSound();
-
-    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     int triplesTaken;
     CScore* pDiceTriplesLeft;

@@ -37,7 +37,7 @@ void ShowLabel(CScore* number, int show)
 } // namespace
 
 AStatusPlummet::AStatusPlummet(CGame* owner)
-    : CStatusRecords(owner, assets, RowSounds), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
+    : CStatusRecords(owner, assets), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
 {
     score = MakeScore(385, 51, NumberLook(100));
     bestScore = MakeScore(506, 51, NumberLook(100));
@@ -65,15 +65,6 @@ AStatusPlummet::~AStatusPlummet()
 AGamePlummet* AStatusPlummet::Game() const
 {
     return static_cast<AGamePlummet*>(game);
-}
-
-// ---- assets -----------------------------------------------------------------------
-
-const std::vector<CSceneAssets::Item>& AStatusPlummet::AssetRows()
-{
-    using A = CSceneAssets;
-    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
-    return rows;
 }
 
 void AStatusPlummet::PlayFirstPlaceSound()

@@ -3,8 +3,6 @@
 #include "CSceneAssets.h"
 #include "CStatusRecords.h"
 
-#include <vector>
-
 class AGamePlummet;
 class CScore;
 
@@ -18,12 +16,6 @@ public:
     enum
     {
         Houses = 6
-    };
-    enum AssetRow
-    {
-        RowSounds,
-        RowDigits,
-        RowGameOver
     };
 
     explicit AStatusPlummet(CGame* game);
@@ -51,8 +43,6 @@ public:
     // The bonus of a run whose last die left; won: the last run, which
     // ends the game.
     void AwardRunBonus(int bonus, int won);
-
-    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     CScore* pTopDiceRemain[Houses];
     CScore* pBotDiceRollsRemain;

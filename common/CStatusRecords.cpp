@@ -2,16 +2,22 @@
 
 #include "BSound.h"
 #include "CActorSprite.h"
-#include "CSceneAssets.h"
 
-CStatusRecords::CStatusRecords(CGame* owner, CSceneAssets& assets, int row)
-    : CStatus(owner), panelAssets(assets), soundsRow(row)
+CStatusRecords::CStatusRecords(CGame* owner, CSceneAssets& assets) : CStatus(owner), panelAssets(assets)
 {
+}
+
+const std::vector<CSceneAssets::Item>& CStatusRecords::AssetRows()
+{
+    using A = CSceneAssets;
+    // Entry 37 holds the sounds in this order.
+    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
+    return rows;
 }
 
 void CStatusRecords::PlayPanelSound(int which)
 {
-    if (BSound* sound = panelAssets.Sound(soundsRow, which))
+    if (BSound* sound = panelAssets.Sound(RowSounds, which))
         sound->Play(0);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "CSceneAssets.h"
 #include "CStatus.h"
 
-class CSceneAssets;
+#include <vector>
 
-// A panel whose record sounds (first place, top ten, lost, in file order)
-// stand in one of its asset rows, and that writes the best score before the
-// game-over picture shows.
+// A panel with the record sounds (first place, top ten, lost), the panel's
+// digits and a game-over picture, that writes the best score before the
+// game-over picture shows. Each kind of panel loads its own copy of the
+// table.
 class CStatusRecords : public CStatus
 {
 public:
@@ -17,8 +19,14 @@ public:
         SoundLost = 2,
         SoundCount = 3
     };
+    enum AssetRow
+    {
+        RowSounds,
+        RowDigits,
+        RowGameOver
+    };
 
-    CStatusRecords(CGame* game, CSceneAssets& assets, int soundsRow);
+    CStatusRecords(CGame* game, CSceneAssets& assets);
 
     // The lost sound and the game-over picture; no penalty.
     void MarkLost(int player, int ignored) override;
@@ -27,10 +35,11 @@ public:
     // 1 when it played a record sound.
     virtual int UpdateBestScore() = 0;
 
+    static const std::vector<CSceneAssets::Item>& AssetRows();
+
 protected:
     void PlayPanelSound(int which);
 
 private:
     CSceneAssets& panelAssets;
-    int soundsRow;
 };
