@@ -10,7 +10,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CScreen.h"
@@ -22,11 +21,8 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <new>
 
 using Rules = CrevasseRules;
-
-AGameCrevasse* AGameCrevasse::current = nullptr;
 
 namespace
 {
@@ -93,6 +89,25 @@ CActorButton* MakeButton(CScene* scene, int x, int y, int z, int kind, int comma
     return button;
 }
 
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    using G = AGameCrevasse;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceCrevasse>(0), F::TableOf<AStatusCrevasse>(1)},
+        {
+            {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
+            {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
+            {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 400, RowHelp, 0},
+            // Made after the game's two Undo buttons.
+            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 400, RowExit, 0},
+        },
+        F::ScenesOf<ASceneOptionsCrevasse, ASceneStatsCrevasse, ASceneHelpCrevasse>(),
+        84, nullptr, nullptr, F::FadeBeforeLoad, F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull};
+    return info;
+}
+
 BSound* EndSound(int entry, int item)
 {
     if (entry == 37)
@@ -103,9 +118,8 @@ BSound* EndSound(int entry, int item)
 }
 } // namespace
 
-AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     for (ADiceCrevasse*& die : pDice)
         die = nullptr;
     iDropCount = 0;
@@ -124,52 +138,15 @@ AGameCrevasse::AGameCrevasse(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     for (CActorButton*& button : pColumnButton)
         button = nullptr;
     pasBackground = pasMsgTop = pasMsgBottom = nullptr;
-    pStatus = nullptr;
 }
 
 AGameCrevasse::~AGameCrevasse()
 {
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
+    // The cursors go with the scene's actors.
+    ADiceCrevasse::ForgetCursors();
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGameCrevasse::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADiceCrevasse::assets, &ADiceCrevasse::AssetRows(), 0},
-            {&AStatusCrevasse::assets, &AStatusCrevasse::AssetRows(), 1}};
-}
-
-const std::vector<CGameFlow::Command>& AGameCrevasse::Commands()
-{
-    using F = CGameFlow;
-    using G = AGameCrevasse;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
-        {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
-        {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 400, RowHelp, 0},
-        // Made after the game's two Undo buttons.
-        {F::ActionExit, F::KeyExit, G::KeyQuit, 694, 527, 400, RowExit, 0},
-    };
-    return commands;
-}
-
-int AGameCrevasse::LoadAssets()
-{
-    // The fade starts before the load.
-    FadeIn();
-    FreeAssets();
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    return LoadAssetTables(file, AssetTables());
-}
 
 void AGameCrevasse::ForgetAssetActors()
 {
@@ -178,19 +155,7 @@ void AGameCrevasse::ForgetAssetActors()
     ADiceCrevasse::ForgetCursors();
 }
 
-void AGameCrevasse::SetSoundVolume(float volume)
-{
-    // The stored volumes are not limited: keep the sounds within full scale.
-    CGameFlow::SetSoundVolume(volume > 1.0f ? 1.0f : volume);
-}
-
 // ---- building ---------------------------------------------------------------------
-
-int AGameCrevasse::Enter()
-{
-    current = this;
-    return EnterGame();
-}
 
 void AGameCrevasse::BuildGame()
 {
@@ -248,7 +213,7 @@ int AGameCrevasse::NewGame(int gameNumber)
             SetShown(undo, 1);
         SetUndoState(CActorButton::StateDisabled);
     }
-    StartMusic(84);
+    StartMusic();
     iDropCount = 0;
     iColumn = iLastColumn = iChosenDie = -1;
     pHeldDie = pLastDie = nullptr;
@@ -388,21 +353,6 @@ void AGameCrevasse::OnIntroEnded()
 {
     SetShown(pGoButton, 1);
     ShowHint(pasMsgBottom, 3);
-}
-
-CScene* AGameCrevasse::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsCrevasse(screen, this, originX, originY);
-}
-
-CScene* AGameCrevasse::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsCrevasse(screen, this, originX, originY);
-}
-
-CScene* AGameCrevasse::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpCrevasse(screen, originX, originY);
 }
 
 // ---- hints ------------------------------------------------------------------------

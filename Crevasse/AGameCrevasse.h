@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "CrevasseRules.h"
 
 class ADiceCrevasse;
@@ -13,7 +13,7 @@ class CActorSprite;
 // every landing, a clash between neighbours loses and the full board wins.
 // The scene routes the commands and the drops; the rules live in
 // CrevasseRules.
-class AGameCrevasse : public CGameFlow
+class AGameCrevasse : public CGameFlowOf<AGameCrevasse, AStatusCrevasse>
 {
 public:
     enum
@@ -24,16 +24,9 @@ public:
         MessageCount = 10,
         OpeningTicks = 179,
         // Commands.
-        KeyTab = 9,
         KeyGo = 13,
         KeyFirstColumn = 76, // 'L'..'P' and the column buttons
-        KeyOptions = 111,
-        KeyHelpF1 = 112,
-        KeyUndo = 117,
-        KeyStats = 118,
-        KeyNew = 119,
-        KeyQuit = 120,
-        KeyHelp = 122
+        KeyUndo = 117
     };
 
     AGameCrevasse(CScreen* screen, CFix originX, CFix originY);
@@ -41,9 +34,6 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
-    int Enter() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
@@ -52,9 +42,6 @@ public:
     void GameOver() override;
     // A game runs from its NewGame, where it was counted, until it is over.
     int IsGameRunning() override;
-
-    static AGameCrevasse* Current() { return current; }
-    AStatusCrevasse* GetStatus() const { return pStatus; }
 
     // The dice's reports.
     void OnDieClicked(ADiceCrevasse* die, int leftButton);
@@ -102,19 +89,13 @@ public:
     CActorSprite* pasBackground;
     CActorSprite* pasMsgTop;
     CActorSprite* pasMsgBottom;
-    AStatusCrevasse* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    const std::vector<Command>& Commands() override;
     // Exit and the child scenes wait while the help scene is open.
     int CommandBlocked(int action) override;
     // Options and statistics keep the initials the game was counted under.
     void OnCommand(int action) override;
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
     void BuildGame() override;
 
@@ -128,6 +109,4 @@ private:
     void CountStart();
     void SetUndoState(int state);
     void ShowMessage(CActorSprite* sprite, int message);
-
-    static AGameCrevasse* current;
 };

@@ -69,7 +69,7 @@ CSpriteArray* FaceSet(int suit)
 } // namespace
 
 ADiceGlissade::ADiceGlissade(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorAnim(owner, px, py, pz, 0, 0), overlay(nullptr), own(), piece(&own), index(-1)
+    : CActorCelebrating(owner, px, py, pz, 0, 0), overlay(nullptr), own(), piece(&own), index(-1)
 {
     InitDie();
     SetImageSet(0);
@@ -91,7 +91,7 @@ void ADiceGlissade::Bind(Piece* state, int pieceIndex)
 void ADiceGlissade::InitDie()
 {
     StartMotion();
-    bColourCycle = bRollCelebration = bCelebrationSpin = bPassed = 0;
+    bColourCycle = bCelebrationRoll = bCelebrationSpin = bPassed = 0;
     own = Piece{};
     own.bResting = 1;
     own.suit = 0;
@@ -101,7 +101,7 @@ void ADiceGlissade::InitDie()
     celebrationFace = 1;
     countdown = spinLeft = 0;
     // One of 25, 50, 76, 101 and 127 ticks.
-    cyclePeriod = cycleLeft = 25 + static_cast<int>(Random(5) * 65536 * 0.4) / 1024;
+    cyclePeriod = cycleTicks = 25 + static_cast<int>(Random(5) * 65536 * 0.4) / 1024;
 }
 
 // ---- assets -----------------------------------------------------------------------
@@ -231,7 +231,7 @@ void ADiceGlissade::StartCelebrationSpin(int ticks)
     playOnce = 0;
     stopped = 0;
     Rewind();
-    bRollCelebration = 0;
+    bCelebrationRoll = 0;
     spinLeft = ticks;
     bCelebrationSpin = 1;
 }
@@ -481,19 +481,7 @@ void ADiceGlissade::TickCelebration(int dt)
     AGameGlissade* game = AGameGlissade::Current();
     if (!game || !game->IsGameOverNow() || IsBlockerDie())
         return;
-    if (bRollCelebration)
-    {
-        StartCelebrationRoll();
-        return;
-    }
-    if (!bColourCycle)
-        return;
-    cycleLeft -= dt;
-    if (cycleLeft <= 0)
-    {
-        NextCelebrationColour();
-        cycleLeft = cyclePeriod;
-    }
+    TickCelebrationSteps(dt);
 }
 
 void ADiceGlissade::Tick(int dt)
@@ -519,12 +507,12 @@ void ADiceGlissade::Reset(int gameNumber, int continuing)
 {
     CActorAnim::Reset(gameNumber, continuing);
     StartMotion();
-    bColourCycle = bRollCelebration = bCelebrationSpin = bPassed = 0;
+    bColourCycle = bCelebrationRoll = bCelebrationSpin = bPassed = 0;
     piece->bResting = piece->bSpinning = piece->bArriving = piece->bLeaving = piece->bLocked = 0;
     piece->face = 1;
     piece->partner = piece->handOver = NoPiece;
     countdown = spinLeft = 0;
-    cycleLeft = cyclePeriod;
+    cycleTicks = cyclePeriod;
     SetImageSet(0);
     CActorAnim::Hide();
     if (overlay)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CActorAnim.h"
+#include "CActorCelebrating.h"
 #include "CSceneAssets.h"
 #include "GlissadeRules.h"
 
@@ -14,7 +14,7 @@ class CSpriteArray;
 // landing, the chains that send a triple to the big house and bring in its
 // replacements). Its board state lives in the game's board record, which the
 // rules read; a die on its own keeps a record of its own.
-class ADiceGlissade : public CActorAnim
+class ADiceGlissade : public CActorCelebrating
 {
 public:
     enum
@@ -90,8 +90,8 @@ public:
     void ShowOverlay();
     void HideOverlay();
     void RestartLockOverlay();
-    void NextCelebrationColour();
-    void StartCelebrationRoll();
+    void NextCelebrationColour() override;
+    void StartCelebrationRoll() override;
 
     static const std::vector<CSceneAssets::Item>& AssetRows();
     static void PlayRollSound(int count);
@@ -101,15 +101,11 @@ public:
     static void PlayRemovalSound();
     static void StopSounds();
 
-    int bColourCycle;
-    int bRollCelebration;
     int bCelebrationSpin;
     int bPassed;
     int celebrationFace;
     int spinLeft;
     int countdown;
-    int cycleLeft;
-    int cyclePeriod;
     CActorAnim* overlay;
 
     // Shared by all dice, read by the game.

@@ -10,7 +10,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CRecordKind.h"
@@ -19,11 +18,8 @@
 #include "CSpriteA.h"
 
 #include <initializer_list>
-#include <new>
 
 using namespace GlissadeRules;
-
-AGameGlissade* AGameGlissade::current = nullptr;
 
 namespace
 {
@@ -44,12 +40,8 @@ enum AssetRow
     RowTriple,
     RowTripleOneSuit,
     RowGo,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowQuit,
-    RowDialogs, // the six shared rows of entry 18
+    RowCommands, // the five of CommandRows
+    RowDialogs = RowCommands + CGameFlow::CommandRowCount, // the six shared rows of entry 18
     RowAbout = RowDialogs + 6,
     RowUnshown,
     RowRowMarker,
@@ -69,8 +61,8 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     // A plain surface is copied into the back buffer before the sprite batch
     // draws the table over it, so the after-deal hint goes on as a texture.
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(105), A::Wave(106), CGameFlow::ClickRow(), A::Wave(52), A::Wave(52), A::Array(109),
-         A::Array(109), A::Array(109), A::Array(109), A::Array(109), A::Array(109)},
+        {A::Texture(105), A::Wave(106), CGameFlow::ClickRow(), A::Wave(52), A::Wave(52), A::Array(109)},
+        CGameFlow::CommandRows(109),
         CGameFlow::DialogRows(),
         {A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110), A::Texture(110),
          CGameFlow::InitialsCardRow(), A::Texture(22).Times(HintAfterDeal), A::Texture(112), A::Texture(56).Times(6),
@@ -109,15 +101,35 @@ CActorSprite* MakeSprite(CScene* scene, int x, int y, int z, CSprite* image)
     return new CActorSprite(scene, CFix(x), CFix(y), CFix(z), image, 0);
 }
 
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    using G = AGameGlissade;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceGlissade>(1), F::TableOf<AStatusGlissade>(1)},
+        {
+            {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowCommands + F::CommandRowNew, F::CommandReleasesButton},
+            {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowCommands + F::CommandRowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 653, 330, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 653, 380, 200, RowCommands + F::CommandRowExit,
+             F::CommandReleasesButton},
+        },
+        F::ScenesOf<ASceneOptionsGlissade, ASceneStatsGlissade, ASceneHelpGlissade>(),
+        114, &ADiceGlissade::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    return info;
+}
+
 int HintX(int picture)
 {
     return picture == HintAfterDeal ? kAfterDealHintX : kHintX;
 }
 } // namespace
 
-AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     ClearBoard(rules);
     cellsAtPress = rules.cells;
     for (ADiceGlissade*& die : pDice)
@@ -142,45 +154,14 @@ AGameGlissade::AGameGlissade(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     hintPicture = -1;
     pGo = nullptr;
     pasBackground = pasMsgTop = pasBigHouse = pasSelectHorz = pasSelectVert = pasBonus = nullptr;
-    pStatus = nullptr;
-}
-
-AGameGlissade::~AGameGlissade()
-{
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGameGlissade::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADiceGlissade::assets, &ADiceGlissade::AssetRows(), 1},
-            {&AStatusGlissade::assets, &AStatusGlissade::AssetRows(), 1}};
-}
 
 void AGameGlissade::ForgetAssetActors()
 {
     for (ADiceGlissade*& die : pDice)
         die = nullptr;
-}
-
-const std::vector<CGameFlow::Command>& AGameGlissade::Commands()
-{
-    using F = CGameFlow;
-    using G = AGameGlissade;
-    static const std::vector<F::Command> commands = {
-        {F::ActionNew, G::KeyNew, 0, 653, 180, 200, RowNew, F::CommandReleasesButton},
-        {F::ActionOptions, G::KeyOptions, 0, 654, 230, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, G::KeyStats, 0, 653, 280, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 653, 330, 200, RowHelp, 0},
-        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 653, 380, 200, RowQuit, F::CommandReleasesButton},
-    };
-    return commands;
 }
 
 CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArray* frames)
@@ -190,12 +171,6 @@ CActorButton* AGameGlissade::MakeTableButton(const Command& command, CSpriteArra
 }
 
 // ---- building ---------------------------------------------------------------------
-
-int AGameGlissade::Enter()
-{
-    current = this;
-    return EnterGame();
-}
 
 void AGameGlissade::BuildGame()
 {
@@ -238,26 +213,6 @@ void AGameGlissade::BuildGame()
                            static_cast<CActor*>(pInitials), static_cast<CActor*>(pasAbout)})
         HideActor(hidden);
     SetButtonState(pNew, CActorButton::StateDisabled);
-}
-
-CScene* AGameGlissade::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsGlissade(screen, this, originX, originY);
-}
-
-CScene* AGameGlissade::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsGlissade(screen, this, originX, originY);
-}
-
-CScene* AGameGlissade::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpGlissade(screen, originX, originY);
-}
-
-void AGameGlissade::StopDieSounds()
-{
-    ADiceGlissade::StopSounds();
 }
 
 // ---- the pieces -------------------------------------------------------------------
@@ -339,7 +294,7 @@ int AGameGlissade::NewGame(int gameNumber)
     if (!bFirstMoveDone)
         BeginIntro();
     SetButtonState(pGo, CActorButton::StateUp);
-    StartMusic(MusicEntry);
+    StartMusic();
 
     goCount = 0;
     pointerCol = pointerRow = selectedRow = selectedCol = -1;
@@ -850,7 +805,7 @@ void AGameGlissade::GameOver()
             if (message.celebration == CelebrateColours)
                 die->bColourCycle = 1;
             else
-                die->bRollCelebration = 1;
+                die->bCelebrationRoll = 1;
         }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "GlissadeRules.h"
 
 class ADiceGlissade;
@@ -15,32 +15,22 @@ class CActorSprite;
 // board costs 10 points; the game is lost at 0 and won with 24 triples. The
 // scene routes commands and moves the actors; the rules live in
 // GlissadeRules over the board record it shares with its dice.
-class AGameGlissade : public CGameFlow
+class AGameGlissade : public CGameFlowOf<AGameGlissade, AStatusGlissade>
 {
 public:
     enum
     {
         // Commands.
-        KeyTab = 9,
         KeyGo = 13,
-        KeyOptions = 111,
-        KeyHelpF1 = 112,
-        KeyStats = 118,
-        KeyNew = 119,
-        KeyQuitF9 = 120,
-        KeyHelp = 122,
         DiceCount = GlissadeRules::DiceCount,
         BlockerCount = GlissadeRules::BlockerCount,
-        TripleTicks = 128,
-        MusicEntry = 114
+        TripleTicks = 128
     };
 
     AGameGlissade(CScreen* screen, CFix originX, CFix originY);
-    ~AGameGlissade() override;
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int Enter() override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
@@ -49,8 +39,6 @@ public:
     // Running: dealt (counted as started) and not over.
     int IsGameRunning() override;
 
-    static AGameGlissade* Current() { return current; }
-    AStatusGlissade* GetStatus() const { return pStatus; }
     GlissadeRules::Board& GetBoard() { return rules; }
     // The die or blocker of a piece index of the board record.
     ADiceGlissade* PieceDie(int piece) const;
@@ -119,18 +107,11 @@ public:
     CActorSprite* pasSelectHorz;
     CActorSprite* pasSelectVert;
     CActorSprite* pasBonus;
-    AStatusGlissade* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    const std::vector<Command>& Commands() override;
     CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames) override;
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
-    void StopDieSounds() override;
     void BuildGame() override;
     void OnQuitAnswered(int yes) override;
     void OnNewGameAnswered(int yes) override;
@@ -155,6 +136,4 @@ private:
     void PlaceDiceOnBoard();
     void DealKinds();
     template <class Step> void ForEachPiece(Step step);
-
-    static AGameGlissade* current;
 };

@@ -1,7 +1,6 @@
 #include "AStatusGlissade.h"
 
 #include "AGameGlissade.h"
-#include "BSound.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
@@ -49,7 +48,7 @@ CEditBox* MakeTintedLine(CScene* scene, int x, int y)
 } // namespace
 
 AStatusGlissade::AStatusGlissade(CGame* owner)
-    : CStatus(owner), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
+    : CStatusRecords(owner, assets), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
 {
     CScene* scene = owner;
     CFont* digits = assets.Font(RowDigits);
@@ -74,21 +73,6 @@ AStatusGlissade::~AStatusGlissade()
     // The panel's pictures and sounds go with it.
     assets.Free();
     delete pDiceTriplesLeft;
-}
-
-// ---- assets -----------------------------------------------------------------------
-
-const std::vector<CSceneAssets::Item>& AStatusGlissade::AssetRows()
-{
-    using A = CSceneAssets;
-    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
-    return rows;
-}
-
-void AStatusGlissade::PlayPanelSound(int which)
-{
-    if (BSound* sound = assets.Sound(RowSounds, which))
-        sound->Play(0);
 }
 
 void AStatusGlissade::PlayFirstPlaceSound()
@@ -125,11 +109,6 @@ void AStatusGlissade::StartGame(int gameNumber, int isContinuing)
     }
     SetScore(GlissadeRules::StartScore);
     CStatus::StartGame(gameNumber, isContinuing);
-}
-
-void AStatusGlissade::Tick(int dt)
-{
-    CStatus::Tick(dt);
 }
 
 void AStatusGlissade::ShowTriplesLeft(int flag)
@@ -213,17 +192,4 @@ int AStatusGlissade::UpdateBestScore()
         return 1;
     }
     return 0;
-}
-
-void AStatusGlissade::MarkLost(int, int)
-{
-    PlayPanelSound(SoundLost);
-    if (pasGameOver)
-        pasGameOver->Show();
-}
-
-void AStatusGlissade::ShowGameOver()
-{
-    UpdateBestScore();
-    CStatus::ShowGameOver();
 }

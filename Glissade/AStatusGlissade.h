@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CSceneAssets.h"
-#include "CStatus.h"
-
-#include <vector>
+#include "CStatusRecords.h"
 
 class CScore;
 
@@ -12,30 +10,17 @@ class CScore;
 // (the big-house slot of the next one), the game-over picture and the two
 // message lines. It scores the triples and the win, and writes the best
 // score at the end.
-class AStatusGlissade : public CStatus
+class AStatusGlissade : public CStatusRecords
 {
 public:
     enum
     {
-        SoundFirstPlace = 0,
-        SoundTopTen = 1,
-        SoundLost = 2,
-        SoundCount = 3,
         TriplesLeftAtStart = 16
-    };
-    enum AssetRow
-    {
-        RowSounds,
-        RowDigits,
-        RowGameOver
     };
 
     explicit AStatusGlissade(CGame* game);
     ~AStatusGlissade() override;
 
-    void MarkLost(int player, int ignored) override;
-    void ShowGameOver() override;
-    void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
 
     void ShowTriplesLeft(int flag);
@@ -45,11 +30,9 @@ public:
     // The points still counting in are added at once: the score is tested
     // or recorded next.
     void FlushPendingPoints();
-    int UpdateBestScore();
+    int UpdateBestScore() override;
     void PlayFirstPlaceSound();
     void PlayTopTenSound();
-
-    static const std::vector<CSceneAssets::Item>& AssetRows();
 
     int triplesTaken;
     CScore* pDiceTriplesLeft;
@@ -58,7 +41,4 @@ public:
 
     // Shared by all panels, read by the game.
     static CSceneAssets assets;
-
-private:
-    static void PlayPanelSound(int which);
 };

@@ -48,7 +48,7 @@ BSound* DieSound(int which)
 } // namespace
 
 ADiceNonesuch::ADiceNonesuch(CScene* owner, CFix px, CFix py, CFix pz, int, int row, ADiceNonesuch* right)
-    : CActorAnim(owner, px, py, pz, 0, 1), pasSelect(nullptr), iAnimSet(SetFaces)
+    : CActorAnimRiders(owner, px, py, pz, 0, 1), pasSelect(nullptr), iAnimSet(SetFaces)
 {
     InitDefaults();
     iBaseZ = pz;
@@ -421,45 +421,9 @@ void ADiceNonesuch::Reset(int, int)
 }
 
 // The marker moves with the die.
-void ADiceNonesuch::MoveToXY(CFix px, CFix py)
+void ADiceNonesuch::GetRiders(CActor* riders[MaxRiders])
 {
-    if (pasSelect)
-        pasSelect->MoveToXY(px, py);
-    CActorAnim::MoveToXY(px, py);
-}
-
-void ADiceNonesuch::SetX(CFix px)
-{
-    if (pasSelect)
-        pasSelect->SetX(px);
-    CActorAnim::SetX(px);
-}
-
-void ADiceNonesuch::SetY(CFix py)
-{
-    if (pasSelect)
-        pasSelect->SetY(py);
-    CActorAnim::SetY(py);
-}
-
-void ADiceNonesuch::SetVelocityX(CFix v)
-{
-    if (pasSelect)
-    {
-        pasSelect->SetVelocityX(v);
-        pasSelect->StartMotion();
-    }
-    CActorAnim::SetVelocityX(v);
-}
-
-void ADiceNonesuch::SetVelocityY(CFix v)
-{
-    if (pasSelect)
-    {
-        pasSelect->SetVelocityY(v);
-        pasSelect->StartMotion();
-    }
-    CActorAnim::SetVelocityY(v);
+    riders[0] = pasSelect;
 }
 
 // ---- mouse ------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include "CActorAnim.h"
+#include "CActorAnimRiders.h"
 #include "CSceneAssets.h"
 
 #include <vector>
@@ -11,7 +11,7 @@
 // into the grid when its row is scored, rises back after an undo and
 // celebrates the end. With frame set 2 it is the factor die of a score
 // cell. It owns the dice sounds and reports to the game what the mouse did.
-class ADiceNonesuch : public CActorAnim
+class ADiceNonesuch : public CActorAnimRiders
 {
 public:
     enum
@@ -51,11 +51,6 @@ public:
 
     void Reset(int gameNumber, int continuing) override;
     void Tick(int dt) override;
-    void MoveToXY(CFix px, CFix py) override;
-    void SetX(CFix px) override;
-    void SetY(CFix py) override;
-    void SetVelocityX(CFix v) override;
-    void SetVelocityY(CFix v) override;
     int HandleEvent(const CInputEvent* event) override;
     int WantsEvent(const CInputEvent* event) override;
 
@@ -116,6 +111,9 @@ public:
 
     // Shared by all dice, read by the game.
     static CSceneAssets assets;
+
+protected:
+    void GetRiders(CActor* riders[MaxRiders]) override;
 
 private:
     void InitDefaults();

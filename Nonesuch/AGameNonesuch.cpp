@@ -11,7 +11,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CRecordKind.h"
@@ -20,10 +19,6 @@
 #include "CSpriteA.h"
 #include "DeleteAndClear.h"
 #include "PictureButtons.h"
-
-#include <new>
-
-AGameNonesuch* AGameNonesuch::current = nullptr;
 
 namespace
 {
@@ -39,12 +34,8 @@ enum AssetRow
     RowUndo,
     RowRoll,
     RowRollShadow,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowScore,
+    RowCommands, // the five of CommandRows
+    RowScore = RowCommands + CGameFlow::CommandRowCount,
     RowUndoButton,
     RowHiddenPanel,
     RowQuitPanel,
@@ -67,16 +58,14 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     using A = CSceneAssets;
     using F = CGameFlow;
     // The dialogs' panels are in entry 18, their buttons in entry 20.
-    static const std::vector<A::Item> rows = {
-        A::Texture(65), A::Wave(65), F::ClickRow(), A::Wave(44),
-        A::Array(16), A::Texture(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16),
-        A::Array(67), A::Array(67),
-        A::Texture(18).As(F::RoleHiddenPanel), A::Texture(18).As(F::RoleQuitPanel),
-        A::Texture(18).As(F::RoleNewPanel),
-        A::Array(20).As(F::RoleTwoButtons), A::Array(20).As(F::RoleOneButton),
-        A::Texture(68), A::Texture(68),
-        A::Texture(22).Times(3).As(F::RoleInitialsCard), A::Texture(69).Times(3), A::Texture(24).Times(7),
-        A::Texture(70).Times(4), F::InitialsFontRow()};
+    static const std::vector<A::Item> rows = A::Join({
+        {A::Texture(65), A::Wave(65), F::ClickRow(), A::Wave(44), A::Array(16), A::Texture(16)},
+        F::CommandRows(16),
+        {A::Array(67), A::Array(67), A::Texture(18).As(F::RoleHiddenPanel), A::Texture(18).As(F::RoleQuitPanel),
+         A::Texture(18).As(F::RoleNewPanel), A::Array(20).As(F::RoleTwoButtons), A::Array(20).As(F::RoleOneButton),
+         A::Texture(68), A::Texture(68), A::Texture(22).Times(3).As(F::RoleInitialsCard), A::Texture(69).Times(3),
+         A::Texture(24).Times(7), A::Texture(70).Times(4), F::InitialsFontRow()},
+    });
     return rows;
 }
 
@@ -124,6 +113,28 @@ void PlaySound(BSound* sound)
         sound->Play(0);
 }
 
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    using G = AGameNonesuch;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 1}, F::TableOf<ADiceNonesuch>(1), F::TableOf<AStatusNonesuch>(1)},
+        {
+            {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowCommands + F::CommandRowNew, 0},
+            {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowCommands + F::CommandRowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 200, RowCommands + F::CommandRowHelp, 0},
+            // Made after the game's Score and Undo buttons.
+            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowCommands + F::CommandRowExit, 0},
+        },
+        F::ScenesOf<ASceneOptionsNonesuch, ASceneStatsNonesuch, ASceneHelpNonesuch>(),
+        71, &ADiceNonesuch::StopSounds, nullptr, F::FadeWhenLoaded,
+        F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull};
+    return info;
+}
+
 void Blink(CActorSprite* hint, int times)
 {
     if (hint && times > 0)
@@ -131,9 +142,8 @@ void Blink(CActorSprite* hint, int times)
 }
 } // namespace
 
-AGameNonesuch::AGameNonesuch(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameNonesuch::AGameNonesuch(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     rollCount = savedRollCount = currentRow = rerollCount = 0;
     selectedDie = nullptr;
     locatedRow = locatedCol = -1;
@@ -141,19 +151,13 @@ AGameNonesuch::AGameNonesuch(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner
     pRollButton = pScoreButton = pUndoButton = nullptr;
     pasBackground = pasTitle = pasRollButShadow = pasMsgTop = pasMsgBottom = pasTopFrame = nullptr;
     pasGridLeft = pasGridRight = pasGridCenter = pasGridVertNums = nullptr;
-    pStatus = nullptr;
     ClearDiceGrid();
 }
 
 AGameNonesuch::~AGameNonesuch()
 {
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
     if (pDiceDragNonesuch && pDiceDragNonesuch->GetScene() == this)
         pDiceDragNonesuch = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 void AGameNonesuch::ClearDiceGrid()
@@ -165,51 +169,15 @@ void AGameNonesuch::ClearDiceGrid()
 
 // ---- assets -----------------------------------------------------------------------
 
-std::vector<CGameFlow::AssetTable> AGameNonesuch::AssetTables()
+CScene* AGameNonesuch::CreateHelpScene()
 {
-    return {{&assets, &AssetRows(), 1},
-            {&ADiceNonesuch::assets, &ADiceNonesuch::AssetRows(), 1},
-            {&AStatusNonesuch::assets, &AStatusNonesuch::AssetRows(), 1}};
-}
-
-const std::vector<CGameFlow::Command>& AGameNonesuch::Commands()
-{
-    using F = CGameFlow;
-    using G = AGameNonesuch;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, G::KeyOptions, 0, -11, 527, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionNew, G::KeyNew, 0, 98, 527, 200, RowNew, 0},
-        {F::ActionStats, G::KeyStats, 0, 550, 527, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 622, 527, 200, RowHelp, 0},
-        // Made after the game's Score and Undo buttons.
-        {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 200, RowExit, 0},
-    };
-    return commands;
-}
-
-int AGameNonesuch::LoadAssets()
-{
-    FreeAssets();
-    CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
-    if (!file)
-        return 18;
-    // A failed load does not fade in.
-    const int result = LoadAssetTables(file, AssetTables());
-    if (result == 0)
-        FadeIn();
-    return result;
+    overlay1Shown = 1;
+    return CGameFlow::CreateHelpScene();
 }
 
 void AGameNonesuch::ForgetAssetActors()
 {
     ClearDiceGrid();
-}
-
-void AGameNonesuch::SetSoundVolume(float volume)
-{
-    // A stored volume outside 0..100 plays at the nearest end.
-    CGameFlow::SetSoundVolume(volume > 1.0f ? 1.0f : volume);
 }
 
 BSound* AGameNonesuch::GetSound(int which)
@@ -219,12 +187,6 @@ BSound* AGameNonesuch::GetSound(int which)
 }
 
 // ---- building ---------------------------------------------------------------------
-
-int AGameNonesuch::Enter()
-{
-    current = this;
-    return EnterGame();
-}
 
 void AGameNonesuch::BuildGame()
 {
@@ -285,27 +247,6 @@ void AGameNonesuch::BuildGame()
         SetVisible(hidden, 0);
     SetState(pNew, CActorButton::StateDisabled);
     SetState(pUndoButton, CActorButton::StateDisabled);
-}
-
-CScene* AGameNonesuch::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsNonesuch(screen, this, originX, originY);
-}
-
-CScene* AGameNonesuch::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsNonesuch(screen, this, originX, originY);
-}
-
-CScene* AGameNonesuch::CreateHelpScene()
-{
-    overlay1Shown = 1;
-    return new (std::nothrow) ASceneHelpNonesuch(screen, originX, originY);
-}
-
-void AGameNonesuch::StopDieSounds()
-{
-    ADiceNonesuch::StopSounds();
 }
 
 // ---- the grid as the rules see it -------------------------------------------------
@@ -445,7 +386,7 @@ int AGameNonesuch::NewGame(int gameNumber)
             SetState(button, CActorButton::StateDisabled);
         }
     }
-    StartMusic(MusicEntry);
+    StartMusic();
     savedRollCount = 0;
     currentRow = 0;
     bStartCounted = 0;

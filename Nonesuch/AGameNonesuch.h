@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "NonesuchRules.h"
 
 class ADiceNonesuch;
@@ -13,7 +13,7 @@ class CActorSprite;
 // is thrown up to three times with held dice kept, its dice may be swapped,
 // and Score drops it into the grid, where the panel scores the row and
 // rescores the columns. The scene carries out what NonesuchRules decides.
-class AGameNonesuch : public CGameFlow
+class AGameNonesuch : public CGameFlowOf<AGameNonesuch, AStatusNonesuch>
 {
 public:
     typedef NonesuchRules R;
@@ -22,17 +22,9 @@ public:
         Rows = R::Rows,
         Cols = R::Cols,
         // Commands.
-        KeyTab = 9,
         KeyRoll = 13,
-        KeyOptions = 111,
-        KeyHelpF1 = 112,
         KeyUndo = 117,
-        KeyStats = 118,
-        KeyNew = 119,
-        KeyF9 = 120,
         KeyScore = 121,
-        KeyHelp = 122,
-        MusicEntry = 71,
         // The game's own sounds.
         SoundClick = 0,
         SoundAbout = 1,
@@ -44,18 +36,12 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int LoadAssets() override;
-    int Enter() override;
-    void SetSoundVolume(float volume) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
 
-    // The game being played, for its dice and panel.
-    static AGameNonesuch* Current() { return current; }
-    AStatusNonesuch* GetStatus() const { return pStatus; }
     ADiceNonesuch* GetDie(int row, int col) const;
     static BSound* GetSound(int which);
 
@@ -119,19 +105,14 @@ public:
     CActorSprite* pasGridRight;
     CActorSprite* pasGridCenter;
     CActorSprite* pasGridVertNums;
-    AStatusNonesuch* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    const std::vector<Command>& Commands() override;
     // Exit and the child scenes wait while the help scene is open.
     int CommandBlocked(int action) override;
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
+    // Marks the help scene open (overlay1Shown) before making it.
     CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
-    void StopDieSounds() override;
     void BuildGame() override;
 
 private:
@@ -145,6 +126,4 @@ private:
     int FindDie(const ADiceNonesuch* die, int* row, int* col) const;
     void TickPlay();
     void EndGame();
-
-    static AGameNonesuch* current;
 };

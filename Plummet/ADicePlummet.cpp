@@ -37,7 +37,7 @@ int RandomExtra(unsigned n)
 } // namespace
 
 ADicePlummet::ADicePlummet(CScene* owner, CFix px, CFix py, CFix pz, int dieIndex)
-    : CActorAnim(owner, px, py, pz, 0, 0), index(dieIndex)
+    : CActorCelebrating(owner, px, py, pz, 0, 0), index(dieIndex)
 {
     InitDie();
     SetDieImage(0, 1, SetNormal);
@@ -324,21 +324,8 @@ void ADicePlummet::TickTumble(int dt)
 void ADicePlummet::TickCelebration(int dt)
 {
     AGamePlummet* game = AGamePlummet::Current();
-    if (!game || !game->gameOver)
-        return;
-    if (bCelebrationRoll)
-    {
-        StartCelebrationRoll();
-    }
-    else if (bColourCycle && !bCelebrationTumble && !bTumbling)
-    {
-        cycleTicks -= dt;
-        if (cycleTicks <= 0)
-        {
-            NextCelebrationColour();
-            cycleTicks = cyclePeriod;
-        }
-    }
+    if (game && game->gameOver)
+        TickCelebrationSteps(dt);
 }
 
 void ADicePlummet::Tick(int dt)

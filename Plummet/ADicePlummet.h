@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CActorAnim.h"
+#include "CActorCelebrating.h"
 #include "CSceneAssets.h"
 
 #include <vector>
@@ -11,7 +11,7 @@
 // the margin with a completed run and celebrates a record. The rules are
 // the game's; the die reports its presses, releases, landings and flight
 // hand-offs to the current game.
-class ADicePlummet : public CActorAnim
+class ADicePlummet : public CActorCelebrating
 {
 public:
     enum
@@ -71,9 +71,9 @@ public:
     void RiseFromTray();
     void StartTumble(int ticks);
     void StartRunFlight();
-    void StartCelebrationRoll();
+    void StartCelebrationRoll() override;
     void StartCelebrationTumble(int ticks);
-    void NextCelebrationColour();
+    void NextCelebrationColour() override;
     // Moving by velocity alone, not toward a target.
     int IsFalling() const { return vy.raw > 0 && !toTarget; }
     int IsRising() const { return vy.raw < 0 && !toTarget; }
@@ -106,10 +106,6 @@ public:
     ADicePlummet* pNextDie;
     int checkTicks;
     int bMarginSoundPlayed;
-    int bColourCycle;
-    int bCelebrationRoll;
-    int cycleTicks;
-    int cyclePeriod;
 
     // Shared by all dice, read by the game.
     static CSceneAssets assets;
@@ -121,6 +117,7 @@ private:
     void TickLanding();
     void TickTumble(int dt);
     void TickCelebration(int dt);
+    int HoldsColourCycle() const override { return bCelebrationTumble || bTumbling; }
     void Land(CFix y);
     static void StopSoundsWhenIdle();
 

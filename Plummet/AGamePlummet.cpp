@@ -11,7 +11,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CRecordKind.h"
@@ -22,11 +21,8 @@
 #include "DeleteAndClear.h"
 #include "PictureButtons.h"
 
-#include <new>
-
 using namespace PlummetRules;
 
-AGamePlummet* AGamePlummet::current = nullptr;
 int (*AGamePlummet::dealRandom)(unsigned) = Random;
 
 namespace
@@ -47,12 +43,8 @@ enum AssetRow
     RowSpareClick,
     RowRunDone,
     RowRoll,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowQuit,
-    RowSpareButton,
+    RowCommands, // the five of CommandRows
+    RowSpareButton = RowCommands + CGameFlow::CommandRowCount,
     RowDialogs, // the six shared rows of entry 18
     RowAbout = RowDialogs + 6,
     RowSpareAbout,
@@ -70,8 +62,9 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 {
     using A = CSceneAssets;
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(50), A::Wave(51), CGameFlow::ClickRow(), A::Wave(44), A::Wave(52), A::Array(53), A::Array(53),
-         A::Array(53), A::Array(53), A::Array(53), A::Array(53), A::Array(53)},
+        {A::Texture(50), A::Wave(51), CGameFlow::ClickRow(), A::Wave(44), A::Wave(52), A::Array(53)},
+        CGameFlow::CommandRows(53),
+        {A::Array(53)},
         CGameFlow::DialogRows(),
         {A::Texture(54), A::Texture(54), CGameFlow::InitialsCardRow(), A::Texture(22), A::Texture(22),
          A::Texture(55).Times(MessageCount), A::Texture(58), A::Texture(58), A::Texture(58),
@@ -110,11 +103,31 @@ int Difficulty()
     const COptions* options = GetAppOptions();
     return DifficultyFromStored(options ? options->Difficulty : 0);
 }
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    using G = AGamePlummet;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADicePlummet>(0), F::TableOf<AStatusPlummet>(0)},
+        {
+            {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowCommands + F::CommandRowNew, F::CommandReleasesButton},
+            {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowCommands + F::CommandRowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 656, 375, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 656, 425, 200, RowCommands + F::CommandRowExit,
+             F::CommandReleasesButton},
+        },
+        F::ScenesOf<ASceneOptionsPlummet, ASceneStatsPlummet, ASceneHelpPlummet>(),
+        59, &ADicePlummet::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    return info;
+}
+
 } // namespace
 
-AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     NewBoard(board, 1);
     for (ADicePlummet*& die : pDice)
         die = nullptr;
@@ -127,45 +140,14 @@ AGamePlummet::AGamePlummet(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, 
         line = nullptr;
     for (CActorSprite*& house : pasHouse)
         house = nullptr;
-    pStatus = nullptr;
-}
-
-AGamePlummet::~AGamePlummet()
-{
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGamePlummet::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADicePlummet::assets, &ADicePlummet::AssetRows(), 0},
-            {&AStatusPlummet::assets, &AStatusPlummet::AssetRows(), 0}};
-}
 
 void AGamePlummet::ForgetAssetActors()
 {
     for (ADicePlummet*& die : pDice)
         die = nullptr;
-}
-
-const std::vector<CGameFlow::Command>& AGamePlummet::Commands()
-{
-    using F = CGameFlow;
-    using G = AGamePlummet;
-    static const std::vector<F::Command> commands = {
-        {F::ActionNew, G::KeyNew, 0, 656, 225, 200, RowNew, F::CommandReleasesButton},
-        {F::ActionOptions, G::KeyOptions, 0, 657, 275, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, G::KeyStats, 0, 656, 325, 200, RowStats, F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, G::KeyHelp, G::KeyHelpF1, 656, 375, 200, RowHelp, 0},
-        {F::ActionExit, F::KeyExit, G::KeyQuitF9, 656, 425, 200, RowQuit, F::CommandReleasesButton},
-    };
-    return commands;
 }
 
 int AGamePlummet::CommandBlocked(int action)
@@ -175,13 +157,6 @@ int AGamePlummet::CommandBlocked(int action)
 }
 
 // ---- building ---------------------------------------------------------------------
-
-int AGamePlummet::Enter()
-{
-    current = this;
-    // Scene pixels are device pixels: no transform of the view.
-    return EnterGame();
-}
 
 void AGamePlummet::BuildGame()
 {
@@ -244,7 +219,7 @@ int AGamePlummet::NewGame(int gameNumber)
     // A deal before the first Roll (a new difficulty) finds the intro over.
     if (!bFirstMoveDone && introCountdown > 0)
         BeginIntro();
-    StartMusic(MusicEntry);
+    StartMusic();
     pickedIndex = pickedRow = pickedCol = targetCol = -1;
     pickedDie = nullptr;
     SetRecordKind(CRecordKind::None);
@@ -391,26 +366,6 @@ void AGamePlummet::OnIntroEnded()
 {
     ShowActor(pRoll);
     ShowHint(pasMsgBottom, 3);
-}
-
-CScene* AGamePlummet::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsPlummet(screen, this, originX, originY);
-}
-
-CScene* AGamePlummet::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsPlummet(screen, this, originX, originY);
-}
-
-CScene* AGamePlummet::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpPlummet(screen, originX, originY);
-}
-
-void AGamePlummet::StopDieSounds()
-{
-    ADicePlummet::StopSounds();
 }
 
 // ---- hints ------------------------------------------------------------------------

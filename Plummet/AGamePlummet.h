@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "PlummetRules.h"
 
 class ADicePlummet;
@@ -14,7 +14,7 @@ class CActorSprite;
 // column to column, and six dice 6..1 of one colour at a column's end fly
 // off to the margin for a bonus. The scene routes the commands and moves
 // the actors; PlummetRules decides, over the board it keeps.
-class AGamePlummet : public CGameFlow
+class AGamePlummet : public CGameFlowOf<AGamePlummet, AStatusPlummet>
 {
 public:
     enum
@@ -22,25 +22,15 @@ public:
         Columns = PlummetRules::Columns,
         Separators = Columns - 1,
         // Commands.
-        KeyTab = 9,
-        KeyRoll = 13,
-        KeyQuitF9 = 120,
-        KeyOptions = 111,
-        KeyHelpF1 = 112,
-        KeyHelp = 122,
-        KeyStats = 118,
-        KeyNew = 119,
-        MusicEntry = 59
+        KeyRoll = 13
     };
 
     AGamePlummet(CScreen* screen, CFix originX, CFix originY);
-    ~AGamePlummet() override;
 
     void OnLeftDown(short px, short py) override;
     void OnRightDown(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int Enter() override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
@@ -49,8 +39,6 @@ public:
     // Dealt and not over: the statistics reset keeps such a game counted.
     int IsGameRunning() override;
 
-    static AGamePlummet* Current() { return current; }
-    AStatusPlummet* GetStatus() const { return pStatus; }
     // The deal draws from this; tests seed their own.
     static int (*dealRandom)(unsigned);
 
@@ -98,18 +86,11 @@ public:
     CActorSprite* pasGridLine[Separators];
     CActorSprite* pasHouse[Columns];
     CActorSprite* pasBigHouse;
-    AStatusPlummet* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    const std::vector<Command>& Commands() override;
     int CommandBlocked(int action) override;
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
-    void StopDieSounds() override;
     void OnQuitAnswered(int yes) override;
     void OnNewGameAnswered(int yes) override;
     void BuildGame() override;
@@ -128,6 +109,4 @@ private:
     int ChildSceneOpen() const;
     void ShowMessage(CActorSprite* sprite, int message);
     void ForEachDieInPlay(void (*step)(ADicePlummet*));
-
-    static AGamePlummet* current;
 };

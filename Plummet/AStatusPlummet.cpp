@@ -1,7 +1,6 @@
 #include "AStatusPlummet.h"
 
 #include "AGamePlummet.h"
-#include "BSound.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
@@ -38,7 +37,7 @@ void ShowLabel(CScore* number, int show)
 } // namespace
 
 AStatusPlummet::AStatusPlummet(CGame* owner)
-    : CStatus(owner), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
+    : CStatusRecords(owner, assets), pTopDiceRemain{}, pBotDiceRollsRemain(nullptr), runCount(0)
 {
     score = MakeScore(385, 51, NumberLook(100));
     bestScore = MakeScore(506, 51, NumberLook(100));
@@ -66,21 +65,6 @@ AStatusPlummet::~AStatusPlummet()
 AGamePlummet* AStatusPlummet::Game() const
 {
     return static_cast<AGamePlummet*>(game);
-}
-
-// ---- assets -----------------------------------------------------------------------
-
-const std::vector<CSceneAssets::Item>& AStatusPlummet::AssetRows()
-{
-    using A = CSceneAssets;
-    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
-    return rows;
-}
-
-void AStatusPlummet::PlayPanelSound(int which)
-{
-    if (BSound* sound = assets.Sound(RowSounds, which))
-        sound->Play(0);
 }
 
 void AStatusPlummet::PlayFirstPlaceSound()
@@ -191,19 +175,6 @@ int AStatusPlummet::UpdateBestScore()
     return 0;
 }
 
-void AStatusPlummet::ShowGameOver()
-{
-    UpdateBestScore();
-    CStatus::ShowGameOver();
-}
-
-void AStatusPlummet::MarkLost(int, int)
-{
-    PlayPanelSound(SoundLost);
-    if (pasGameOver)
-        pasGameOver->Show();
-}
-
 // ---- per game and per frame ------------------------------------------------------------
 
 void AStatusPlummet::StartGame(int gameNumber, int isContinuing)
@@ -228,11 +199,6 @@ void AStatusPlummet::StartGame(int gameNumber, int isContinuing)
     }
     SetScore(PlummetRules::StartScore);
     CStatus::StartGame(gameNumber, isContinuing);
-}
-
-void AStatusPlummet::Tick(int dt)
-{
-    CStatus::Tick(dt);
 }
 
 int AStatusPlummet::ScoreIntoCell(int)

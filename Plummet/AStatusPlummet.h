@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CSceneAssets.h"
-#include "CStatus.h"
-
-#include <vector>
+#include "CStatusRecords.h"
 
 class AGamePlummet;
 class CScore;
@@ -12,38 +10,24 @@ class CScore;
 // current difficulty, the dice left in each house, the tray rows left, the
 // runs flown and the game-over picture. It awards the run bonus the game
 // passes on, ends a won game and writes the best score of the difficulty.
-class AStatusPlummet : public CStatus
+class AStatusPlummet : public CStatusRecords
 {
 public:
     enum
     {
-        Houses = 6,
-        // Sounds of entry 37, in file order.
-        SoundFirstPlace = 0,
-        SoundTopTen = 1,
-        SoundLost = 2,
-        SoundCount = 3
-    };
-    enum AssetRow
-    {
-        RowSounds,
-        RowDigits,
-        RowGameOver
+        Houses = 6
     };
 
     explicit AStatusPlummet(CGame* game);
     ~AStatusPlummet() override;
 
-    void MarkLost(int player, int ignored) override;
-    void ShowGameOver() override;
-    void Tick(int dt) override;
     void StartGame(int gameNumber, int continuing) override;
     int ScoreIntoCell(int cellId) override;
     int SpareQuery(int unused) override;
 
     // Writes the best score of the difficulty when beaten and plays the
     // record sound the end message earned; 1 when one played.
-    int UpdateBestScore();
+    int UpdateBestScore() override;
     void StoreBestScoreByDifficulty(int value);
     void PlayFirstPlaceSound();
     void PlayTopTenSound();
@@ -60,8 +44,6 @@ public:
     // ends the game.
     void AwardRunBonus(int bonus, int won);
 
-    static const std::vector<CSceneAssets::Item>& AssetRows();
-
     CScore* pTopDiceRemain[Houses];
     CScore* pBotDiceRollsRemain;
     int runCount;
@@ -70,7 +52,6 @@ public:
     static CSceneAssets assets;
 
 private:
-    static void PlayPanelSound(int which);
     AGamePlummet* Game() const;
     static void Redraw(CScore* number);
 };

@@ -34,7 +34,7 @@ int ADice::rollSoundCount = 0;
 int ADice::rollDiceThrown = 0;
 
 ADice::ADice(CScene* owner, CFix px, CFix py, CFix pz, ADice* neighbour)
-    : CActorAnim(owner, px, py, pz, 0, 0), rightNeighbour(neighbour), pasSelect(nullptr), pasMarker(nullptr),
+    : CActorAnimRiders(owner, px, py, pz, 0, 0), rightNeighbour(neighbour), pasSelect(nullptr), pasMarker(nullptr),
       pOverlay(nullptr)
 {
     bMoving = bLanded = bRolling = bNeighbourStarted = bCelebrateColours = bCelebrateRoll = 0;
@@ -57,7 +57,7 @@ ADice::ADice(CScene* owner, CFix px, CFix py, CFix pz, ADice* neighbour)
     pOverlay = new CActorAnim(owner, GetX(), GetY(), pz - CFix(2), assets.Frames(RowOverlays, colour), &kOverlayParams,
                               0, 1);
     pOverlay->stopped = 1;
-    ForEachChild([](CActor* child) { child->Hide(); });
+    ForEachRider([](CActor* child) { child->Hide(); });
 }
 
 ADice::~ADice()
@@ -427,41 +427,11 @@ void ADice::Reset(int, int)
     CActorAnim::Hide();
 }
 
-// The children move with the die.
-void ADice::MoveToXY(CFix px, CFix py)
+void ADice::GetRiders(CActor* riders[MaxRiders])
 {
-    ForEachChild([&](CActor* child) { child->MoveToXY(px, py); });
-    CActorAnim::MoveToXY(px, py);
-}
-
-void ADice::SetX(CFix px)
-{
-    ForEachChild([&](CActor* child) { child->SetX(px); });
-    CActorAnim::SetX(px);
-}
-
-void ADice::SetY(CFix py)
-{
-    ForEachChild([&](CActor* child) { child->SetY(py); });
-    CActorAnim::SetY(py);
-}
-
-void ADice::SetVelocityX(CFix v)
-{
-    ForEachChild([&](CActor* child) {
-        child->SetVelocityX(v);
-        child->StartMotion();
-    });
-    CActorAnim::SetVelocityX(v);
-}
-
-void ADice::SetVelocityY(CFix v)
-{
-    ForEachChild([&](CActor* child) {
-        child->SetVelocityY(v);
-        child->StartMotion();
-    });
-    CActorAnim::SetVelocityY(v);
+    riders[0] = pasSelect;
+    riders[1] = pasMarker;
+    riders[2] = pOverlay;
 }
 
 // ---- mouse ------------------------------------------------------------------------

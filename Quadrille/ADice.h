@@ -1,7 +1,6 @@
 #pragma once
 
-#include <initializer_list>
-#include "CActorAnim.h"
+#include "CActorAnimRiders.h"
 #include "CSceneAssets.h"
 
 #include <vector>
@@ -12,7 +11,7 @@ class CActorSprite;
 // its row's slot, rolls, and carries a hold marker, a line marker and the
 // movable overlay of the line half. It takes the mouse for holding and
 // swapping and tells the game through the game's operations.
-class ADice : public CActorAnim
+class ADice : public CActorAnimRiders
 {
 public:
     enum
@@ -47,11 +46,6 @@ public:
 
     void Reset(int gameNumber, int continuing) override;
     void Tick(int dt) override;
-    void MoveToXY(CFix px, CFix py) override;
-    void SetX(CFix px) override;
-    void SetY(CFix py) override;
-    void SetVelocityX(CFix v) override;
-    void SetVelocityY(CFix v) override;
     int HandleEvent(const CInputEvent* event) override;
     int WantsEvent(const CInputEvent* event) override;
 
@@ -111,13 +105,8 @@ public:
     static CSceneAssets assets;
 
 private:
-    template <class Step> void ForEachChild(Step step)
-    {
-        for (CActor* child : {static_cast<CActor*>(pasSelect), static_cast<CActor*>(pasMarker),
-                              static_cast<CActor*>(pOverlay)})
-            if (child)
-                step(child);
-    }
+    // The hold and line markers and the overlay move with the die.
+    void GetRiders(CActor* riders[MaxRiders]) override;
     void ShowFaceSet();
     void MatchOverlayColour();
     void Land();

@@ -13,7 +13,6 @@
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
-#include "CFileMM.h"
 #include "CFont.h"
 #include "COptions.h"
 #include "CRecordKind.h"
@@ -25,11 +24,7 @@
 #include "DeleteAndClear.h"
 #include "PictureButtons.h"
 
-#include <new>
-
 using namespace QuadrilleRules;
-
-AGameQuadrille* AGameQuadrille::current = nullptr;
 
 namespace
 {
@@ -42,12 +37,8 @@ enum AssetRow
     RowJingle,
     RowRoll,
     RowRollShadow,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowToggle,
+    RowCommands, // the five of CommandRows
+    RowToggle = RowCommands + CGameFlow::CommandRowCount,
     RowDialogs, // the six shared rows of entry 18
     RowColumnMarkers = RowDialogs + 6,
     RowMarker49,
@@ -63,8 +54,9 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 {
     using A = CSceneAssets;
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(14), CGameFlow::ClickRow(), A::Wave(15), A::Array(16), A::Texture(16), A::Array(16),
-         A::Array(16), A::Array(16), A::Array(16), A::Array(16), A::Array(16)},
+        {A::Texture(14), CGameFlow::ClickRow(), A::Wave(15), A::Array(16), A::Texture(16)},
+        CGameFlow::CommandRows(16),
+        {A::Array(16)},
         CGameFlow::DialogRows(),
         {A::Array(18), A::Array(18), A::Array(18), A::Texture(18), A::Texture(18),
          A::Texture(18).As(CGameFlow::RoleInitialsCard), A::Texture(18).Times(AGameQuadrille::HintCount),
@@ -98,9 +90,28 @@ bool Overlaps(const CRect& a, const CRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADice>(0), F::TableOf<AStatusQuadrille>(1)},
+        {
+            {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowCommands + F::CommandRowOptions,
+             F::CommandSavesInitials},
+            {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowCommands + F::CommandRowNew, 0},
+            {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowCommands + F::CommandRowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowCommands + F::CommandRowHelp, 0},
+            {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowCommands + F::CommandRowExit, 0},
+        },
+        F::ScenesOf<ASceneOptions, ASceneStats, ASceneHelp>(),
+        26, &ADice::StopSounds, nullptr, F::FadeAfterLoad, 0};
+    return info;
+}
+
 } // namespace
 
-AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
     for (auto& row : pDice)
         for (ADice*& die : row)
@@ -118,51 +129,18 @@ AGameQuadrille::AGameQuadrille(CScreen* owner, CFix ox, CFix oy) : CGameFlow(own
         marker = nullptr;
     pasBackground = pasTitle = pasTopFrame = pasRollButShadow = nullptr;
     pasMsgTop = pasMsgBottom = pasSecHalfHelp = nullptr;
-    pStatus = nullptr;
     hintPicture = -1;
 }
 
 AGameQuadrille::~AGameQuadrille()
 {
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
     if (pDiceDrag && pDiceDrag->GetScene() == this)
         pDiceDrag = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 // ---- assets -----------------------------------------------------------------------
 
-std::vector<CGameFlow::AssetTable> AGameQuadrille::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADice::assets, &ADice::AssetRows(), 0},
-            {&AStatusQuadrille::assets, &AStatusQuadrille::AssetRows(), 1}};
-}
-
-const std::vector<CGameFlow::Command>& AGameQuadrille::Commands()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameQuadrille::KeyOptions, 0, -12, 527, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionNew, AGameQuadrille::KeyNew, 0, 97, 527, 200, RowNew, 0},
-        {F::ActionStats, AGameQuadrille::KeyStats, 0, 550, 527, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameQuadrille::KeyHelp, 0, 622, 527, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowExit, 0},
-    };
-    return commands;
-}
-
 // ---- building ---------------------------------------------------------------------
-
-int AGameQuadrille::Enter()
-{
-    current = this;
-    return EnterGame();
-}
 
 void AGameQuadrille::BuildGame()
 {
@@ -235,7 +213,7 @@ int AGameQuadrille::NewGame(int gameNumber)
     ClearGameOver();
     if (!bFirstMoveDone)
         BeginIntro();
-    StartMusic(26);
+    StartMusic();
     savedRollCount = 0;
     phase = 0;
     selectedLine = savedLine = -1;
@@ -401,26 +379,6 @@ void AGameQuadrille::OnIntroEnded()
     ShowActor(pRoll);
     ShowActor(pasRollButShadow);
     ShowHint(pasMsgBottom, 3);
-}
-
-CScene* AGameQuadrille::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptions(screen, this, originX, originY);
-}
-
-CScene* AGameQuadrille::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStats(screen, this, originX, originY);
-}
-
-CScene* AGameQuadrille::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelp(screen, originX, originY);
-}
-
-void AGameQuadrille::StopDieSounds()
-{
-    ADice::StopSounds();
 }
 
 // ---- hints ------------------------------------------------------------------------

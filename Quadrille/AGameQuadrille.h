@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 
 class ADice;
 class AStatusQuadrille;
@@ -12,7 +12,7 @@ class CActorSprite;
 // lines of the finished grid are improved by swaps and scored. The scene
 // runs the phases and routes the commands; the rules live in
 // QuadrilleRules.
-class AGameQuadrille : public CGameFlow
+class AGameQuadrille : public CGameFlowOf<AGameQuadrille, AStatusQuadrille>
 {
 public:
     enum
@@ -23,14 +23,12 @@ public:
         HintCount = 16,
         // Commands.
         KeyBackspace = 8,
-        KeyTab = 9,
         KeyRoll = 13,
         KeyStats = 48,
         KeyFirstLine = 49, // '1'..'7': the line markers
         KeyUndo = 85,      // 'U'
         KeySecondHalfHelp = 109,
         KeyNew = 110,
-        KeyOptions = 111,
         KeyHelp = 112
     };
 
@@ -40,16 +38,11 @@ public:
     void OnLeftDown(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    int Enter() override;
     void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
-
-    // The game being played and its panel, for the dice and the cells.
-    static AGameQuadrille* Current() { return current; }
-    AStatusQuadrille* GetStatus() const { return pStatus; }
 
     // The five faces (1-6) and colours (0-3) of the current line in line
     // order; 0 when there is none or a die is missing or still rolling.
@@ -107,16 +100,9 @@ public:
     CActorSprite* pasMsgTop;
     CActorSprite* pasMsgBottom;
     CActorSprite* pasSecHalfHelp;
-    AStatusQuadrille* pStatus;
 
 protected:
-    std::vector<AssetTable> AssetTables() override;
-    const std::vector<Command>& Commands() override;
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
-    void StopDieSounds() override;
     void BuildGame() override;
 
 private:
@@ -132,6 +118,4 @@ private:
     int LineMarkerVisible(int line) const;
     // The lines of the grid that are scored (their markers hidden).
     void ScoredLines(int out[Lines]) const;
-
-    static AGameQuadrille* current;
 };

@@ -25,16 +25,15 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <new>
 
 using namespace SnarlRules;
 using SnarlShared::bPlayerReady;
 
-AGameSnarl* AGameSnarl::current = nullptr;
-CAssetOwner AGameSnarl::owner;
-
 namespace
 {
+// Which scene of the variant owns its tables (a rebuild takes them over).
+CAssetOwner sharedTables;
+
 // The scene's pictures, sounds and font, shared by every instance.
 CSceneAssets assets;
 enum AssetRow
@@ -82,18 +81,9 @@ const unsigned kYellow = 0xFFFFFF00u;
 const int kMsgY = 102;
 const int kEndMessageX = 271;
 const int kPlayHintX = 240;
-const int kMusicEntry = 97;
 
 // The string resource of the puzzle file's filter; the program holds none.
 const int kPuzzleFilterString = 3;
-
-CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
-{
-    CActorButton* button = MakeFrontendButton(scene, x, y, 200, CLabelStyle::KindPush, command, frames, kYellow, 8);
-    if (button)
-        button->style.boxColour = 0xFF7F0000u;
-    return button;
-}
 
 COptions* Options()
 {
@@ -105,11 +95,27 @@ int ShowRingsOption()
     const COptions* options = Options();
     return options ? options->ShowRings : 1;
 }
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceSnarl>(0), F::TableOf<AStatusSnarl>(0, 1)},
+        {
+            {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
+            {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, AGameSnarl::KeyHelp, AGameSnarl::KeyF1, 383, 520, 200, RowHelp, 0},
+            {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyF9, 460, 520, 200, RowExit, 0},
+        },
+        F::ScenesOf<ASceneOptionsSnarl, ASceneStatsSnarl, ASceneHelpSnarl>(),
+        97, nullptr, &sharedTables, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    return info;
+}
+
 } // namespace
 
-AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     for (int i = 0; i < Cells; ++i)
         pDice[i] = pDiceFinal[i] = nullptr;
     bPuzzleLoaded = 0;
@@ -120,42 +126,12 @@ AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, 
     bLevelStarted = 0;
     pStart = pPrevious = pRestart = pNext = nullptr;
     pasBackground = pasFieldClear = pasMsgTop = nullptr;
-    pStatus = nullptr;
     // A player who pressed Start keeps playing without the intro.
     bFirstMoveDone = bPlayerReady;
     bAboutShown = bPlayerReady;
 }
 
-AGameSnarl::~AGameSnarl()
-{
-    FreeAssets();
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
-}
-
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGameSnarl::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADiceSnarl::assets, &ADiceSnarl::AssetRows(), 0},
-            {&AStatusSnarl::assets, &AStatusSnarl::AssetRows(), 0, 1}};
-}
-
-const std::vector<CGameFlow::Command>& AGameSnarl::Commands()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameSnarl::KeyHelpButton, AGameSnarl::KeyHelp, 383, 520, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyQuit, 460, 520, 200, RowExit, 0},
-    };
-    return commands;
-}
 
 int AGameSnarl::LoadAssets()
 {
@@ -190,10 +166,7 @@ int AGameSnarl::LoadLevelData(CFileMM* dataFile)
 
 const ALevelSnarl& AGameSnarl::Level() const
 {
-    int level = GetCurrentGameNumber();
-    if (level < 0 || level >= SnarlData::MaxLevels)
-        level = 0;
-    return rgLevel[level];
+    return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
 }
 
 int AGameSnarl::GetLevelCount()
@@ -205,8 +178,7 @@ int AGameSnarl::GetLevelCount()
 
 int AGameSnarl::Enter()
 {
-    current = this;
-    EnterGame();
+    CGameFlowOf::Enter();
     if (bPlayerReady && pStatus)
         pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
     return 0;
@@ -222,10 +194,10 @@ void AGameSnarl::BuildGame()
         pasFieldClear->Hide();
     BuildCommandButtons();
     if (!bPlayerReady)
-        pStart = MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
-    pPrevious = MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
-    pNext = MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
+        pStart = SnarlShared::MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
+    pPrevious = SnarlShared::MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = SnarlShared::MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
+    pNext = SnarlShared::MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
 
     for (int i = 0; i < Cells; ++i)
     {
@@ -270,7 +242,7 @@ int AGameSnarl::NewGame(int level)
     if (!bPlayerReady)
     {
         BeginIntro();
-        StartMusic(kMusicEntry);
+        StartMusic();
     }
     HideAllDice();
     // The record of the level being set up.
@@ -741,17 +713,3 @@ int AGameSnarl::OnKeyDown(int key)
     }
 }
 
-CScene* AGameSnarl::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsSnarl(screen, this, originX, originY);
-}
-
-CScene* AGameSnarl::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsSnarl(screen, this, originX, originY);
-}
-
-CScene* AGameSnarl::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpSnarl(screen, originX, originY);
-}

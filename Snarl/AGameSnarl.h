@@ -3,7 +3,7 @@
 #include "ALevelSnarl.h"
 #include "CAssetOwner.h"
 #include "CFilePath.h"
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "SnarlData.h"
 #include "SnarlRules.h"
 
@@ -18,28 +18,21 @@ class CFileMM;
 // four nested rings through it; dragging turns the ring cell by cell, and
 // the level is solved when the play board shows the target. 25 levels come
 // from the data file; a puzzle file can take the place of the first.
-class AGameSnarl : public CGameFlow
+class AGameSnarl : public CGameFlowOf<AGameSnarl, AStatusSnarl>
 {
 public:
     enum
     {
         Cells = SnarlRules::CellCount,
         // Commands.
-        KeyTab = 9,
         KeyStart = 13,
         KeyLoad = 76, // 'L'
-        KeyOptions = 111,
-        KeyHelp = 112,
         KeyNext = 114,
         KeyRestart = 117,
-        KeyStats = 118,
-        KeyQuit = 120, // F9
-        KeyPrevious = 121,
-        KeyHelpButton = 122
+        KeyPrevious = 121
     };
 
     AGameSnarl(CScreen* screen, CFix originX, CFix originY);
-    ~AGameSnarl() override;
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
@@ -53,9 +46,6 @@ public:
     void ApplyOptions() override;
     void GameOver() override;
     int GetLevelCount() override;
-
-    // The game being played, for its dice and panel.
-    static AGameSnarl* Current() { return current; }
 
     // The ring levels of the data file (entry 0) into rgLevel; 0 on success.
     // A malformed file raises CFileException.
@@ -81,7 +71,6 @@ public:
     // The level shown and its record.
     int GetLevel() const { return GetCurrentGameNumber(); }
     const ALevelSnarl& Level() const;
-    AStatusSnarl* GetStatus() const { return pStatus; }
     int IsRingHeld() const { return heldIndex >= 0; }
     int GetRingNumber() const { return ringNumber; }
     ADiceSnarl* GetPlayDie(int i) const { return i >= 0 && i < Cells ? pDice[i] : nullptr; }
@@ -114,20 +103,13 @@ public:
     CActorSprite* pasBackground;
     CActorSprite* pasFieldClear;
     CActorSprite* pasMsgTop;
-    AStatusSnarl* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    CAssetOwner* SharedAssetOwner() override { return &owner; }
-    const std::vector<Command>& Commands() override;
     // A help page over the board does not take the commands.
     int CommandBlocked(int) override { return overlay1Shown; }
     void OnCommand(int action) override;
     // Game 6's options, statistics and help scenes are not there yet.
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
     void OnNewGameAnswered(int yes) override;
     void BuildGame() override;
@@ -145,7 +127,5 @@ private:
     // 1 when the button is there, visible and not disabled.
     static int IsButtonLive(const CActorButton* button);
 
-    static AGameSnarl* current;
     // Which instance owns the shared pictures and sounds.
-    static CAssetOwner owner;
 };

@@ -21,13 +21,12 @@
 #include "PictureButtons.h"
 
 #include <initializer_list>
-#include <new>
-
-AGameTether* AGameTether::current = nullptr;
-CAssetOwner AGameTether::owner;
 
 namespace
 {
+// Which scene of the variant owns its tables (a rebuild takes them over).
+CAssetOwner sharedTables;
+
 // The scene's pictures, sounds and font, shared by every instance.
 CSceneAssets assets;
 enum AssetRow
@@ -73,14 +72,6 @@ const std::vector<CSceneAssets::Item>& AssetRows()
 const unsigned kYellow = 0xFFFFFF00u;
 const int kHintY = 84;
 
-CActorButton* MakeButton(CScene* scene, int x, int y, int command, CSpriteArray* frames)
-{
-    CActorButton* button = MakeFrontendButton(scene, x, y, 200, CLabelStyle::KindPush, command, frames, kYellow, 8);
-    if (button)
-        button->style.boxColour = 0xFF7F0000u;
-    return button;
-}
-
 bool IsMoveKey(int key)
 {
     return TetherRules::KeyDirection(key, nullptr, nullptr) != 0;
@@ -98,11 +89,27 @@ void CellPosition(const ALevelTether& level, int row, int col, int x0, int y0, i
     *x = col * level.colPitch + level.dieWidth / 2 + x0;
     *y = row * level.rowPitch + level.dieHeight / 2 + y0;
 }
+const CGameFlow::GameInfo& Info()
+{
+    using F = CGameFlow;
+    static const F::GameInfo info = {
+        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceTether>(0), F::TableOf<AStatusTether>(0, 1)},
+        {
+            {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
+            {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
+             F::CommandSavesInitials | F::CommandReleasesButton},
+            {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
+            {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
+        },
+        F::ScenesOf<ASceneOptionsTether, ASceneStatsTether, ASceneHelpTether>(),
+        97, nullptr, &sharedTables, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    return info;
+}
+
 } // namespace
 
-AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox, oy)
+AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
 {
-    bMusicGoesWithAssets = 1;
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             pDice[r][c] = pDiceFinal[r][c] = nullptr;
@@ -110,41 +117,15 @@ AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlow(owner, ox
     bLevelStarted = bQuitRequested = 0;
     pStart = pPrevious = pRestart = pNext = nullptr;
     pasBackground = pasRoundBox = pasMsgBottom = nullptr;
-    pStatus = nullptr;
 }
 
 AGameTether::~AGameTether()
 {
-    FreeAssets();
     // A rebuilt scene of this variant may own the ends already.
     ADiceTether::ClearEnds(this);
-    if (current == this)
-        current = nullptr;
-    // The base deletes the panel.
-    pStatus = nullptr;
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-std::vector<CGameFlow::AssetTable> AGameTether::AssetTables()
-{
-    return {{&assets, &AssetRows(), 0},
-            {&ADiceTether::assets, &ADiceTether::AssetRows(), 0},
-            {&AStatusTether::assets, &AStatusTether::AssetRows(), 0, 1}};
-}
-
-const std::vector<CGameFlow::Command>& AGameTether::Commands()
-{
-    using F = CGameFlow;
-    static const std::vector<F::Command> commands = {
-        {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
-        {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
-         F::CommandSavesInitials | F::CommandReleasesButton},
-        {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
-        {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
-    };
-    return commands;
-}
 
 int AGameTether::LoadAssets()
 {
@@ -153,7 +134,7 @@ int AGameTether::LoadAssets()
     // over. Reading frees what the old scene read; that is safe because the
     // old scene, still listed under the new full-screen one, is not drawn
     // or ticked again before it is deleted.
-    owner.Claim(this);
+    sharedTables.Claim(this);
     FadeIn();
     CFileMM* file = screen ? screen->assetFiles[0] : nullptr;
     if (!file)
@@ -191,8 +172,7 @@ void AGameTether::ForgetAssetActors()
 
 int AGameTether::Enter()
 {
-    current = this;
-    EnterGame();
+    CGameFlowOf::Enter();
     if (SnarlShared::bPlayerReady && pStatus)
         pStatus->SetScore(SolvedScore());
     return 0;
@@ -207,10 +187,10 @@ void AGameTether::BuildGame()
     pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
     BuildCommandButtons();
     if (!ready)
-        pStart = MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
-    pPrevious = MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
-    pNext = MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
+        pStart = SnarlShared::MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
+    pPrevious = SnarlShared::MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
+    pRestart = SnarlShared::MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
+    pNext = SnarlShared::MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
 
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
@@ -251,10 +231,7 @@ void AGameTether::BuildGame()
 
 const ALevelTether& AGameTether::Level() const
 {
-    int level = GetCurrentGameNumber();
-    if (level < 0 || level >= SnarlData::MaxLevels)
-        level = 0;
-    return rgLevel[level];
+    return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
 }
 
 int AGameTether::GetLevelCount()
@@ -426,7 +403,7 @@ int AGameTether::NewGame(int level)
     if (!ready)
         BeginIntro();
     if (!ready)
-        StartMusic(MusicEntry);
+        StartMusic();
     else if (screen)
         screen->PlayMusic(1);
     HideAllDice();
@@ -562,21 +539,6 @@ void AGameTether::OnIntroEnded()
         SetButtonState(pStart, CActorButton::StateUp);
     }
     ShowHint(pasMsgBottom, 3);
-}
-
-CScene* AGameTether::CreateOptionsScene()
-{
-    return new (std::nothrow) ASceneOptionsTether(screen, this, originX, originY);
-}
-
-CScene* AGameTether::CreateStatsScene()
-{
-    return new (std::nothrow) ASceneStatsTether(screen, this, originX, originY);
-}
-
-CScene* AGameTether::CreateHelpScene()
-{
-    return new (std::nothrow) ASceneHelpTether(screen, originX, originY);
 }
 
 void AGameTether::OnQuitAnswered(int yes)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CAssetOwner.h"
-#include "CGameFlow.h"
+#include "CGameFlowOf.h"
 #include "Snarl/ALevelTether.h"
 #include "TetherRules.h"
 
@@ -15,7 +15,7 @@ class CFileMM;
 // to 6 x 6 dice and a chain of as many dice on a play grid that the arrow
 // keys steer from its lead end onto the window's place. The chain model
 // (TetherRules) decides; the dice follow it.
-class AGameTether : public CGameFlow
+class AGameTether : public CGameFlowOf<AGameTether, AStatusTether>
 {
 public:
     enum
@@ -23,18 +23,11 @@ public:
         Rows = TetherRules::MaxRows,
         Cols = TetherRules::MaxCols,
         // Commands.
-        KeyTab = 9,
         KeyStart = 13,
         KeyInsert = 45,
-        KeyOptions = 111,
-        KeyF1 = 112,
         KeyNext = 114,
         KeyPrevious = 116,
-        KeyRestart = 117,
-        KeyStats = 118,
-        KeyF9 = 120,
-        KeyHelp = 122,
-        MusicEntry = 97
+        KeyRestart = 117
     };
 
     AGameTether(CScreen* screen, CFix originX, CFix originY);
@@ -73,9 +66,6 @@ public:
     // The options' initials into the initials box.
     void LoadInitials();
 
-    // The game being played, for its dice and panel.
-    static AGameTether* Current() { return current; }
-    AStatusTether* GetStatus() const { return pStatus; }
     CScene* GetScene() { return this; }
     int IsGameOverNow() const { return gameOver; }
     const ALevelTether& Level() const;
@@ -99,18 +89,11 @@ public:
     CActorSprite* pasBackground;
     CActorSprite* pasRoundBox;
     CActorSprite* pasMsgBottom;
-    AStatusTether* pStatus;
 
 protected:
     void ForgetAssetActors() override;
-    std::vector<AssetTable> AssetTables() override;
-    CAssetOwner* SharedAssetOwner() override { return &owner; }
-    const std::vector<Command>& Commands() override;
     // A help page over the board does not take the commands.
     int CommandBlocked(int) override { return overlay1Shown; }
-    CScene* CreateOptionsScene() override;
-    CScene* CreateStatsScene() override;
-    CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
     void OnQuitAnswered(int yes) override;
     void OnNewGameAnswered(int yes) override;
@@ -125,7 +108,5 @@ private:
     void ShowEndMessage(int newBest);
     int SolvedScore() const;
 
-    static AGameTether* current;
     // The instance whose LoadAssets made the class's assets: only it frees them.
-    static CAssetOwner owner;
 };

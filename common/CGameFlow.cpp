@@ -16,14 +16,14 @@
 
 #include <new>
 
-CGameFlow::CGameFlow(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0, 1, 0, 1)
+CGameFlow::CGameFlow(CScreen* owner, CFix ox, CFix oy, const GameInfo& gameInfo)
+    : CGame(owner, ox, oy, 0, 1, 0, 1), info(gameInfo)
 {
     kind = SceneKindGame;
     bStartCounted = bFirstMoveDone = 0;
     bOptionsRequested = bStatsRequested = bHelpRequested = 0;
     bAboutShown = bGestureFirst = bGestureSecond = 0;
     endMessageKind = bRecordAll = bRecordPlayer = bRecordTopTen = 0;
-    bMusicGoesWithAssets = 0;
     pNew = pOptions = pStats = pHelp = pExit = nullptr;
     pasAbout = pasInitEditBoxBkgnd = nullptr;
     pInitials = nullptr;
@@ -32,6 +32,12 @@ CGameFlow::CGameFlow(CScreen* owner, CFix ox, CFix oy) : CGame(owner, ox, oy, 0,
 }
 
 CGameFlow::~CGameFlow() = default;
+
+const CGameFlow::GameInfo& CGameFlow::NoInfo()
+{
+    static const GameInfo none{};
+    return none;
+}
 
 int CGameFlow::ShowHintsMode()
 {
@@ -67,6 +73,11 @@ std::vector<CSceneAssets::Item> CGameFlow::DialogRows()
             A::Texture(18),                     A::Array(18).As(RoleTwoButtons),  A::Array(18).As(RoleOneButton)};
 }
 
+std::vector<CSceneAssets::Item> CGameFlow::CommandRows(int entry)
+{
+    return std::vector<CSceneAssets::Item>(CommandRowCount, CSceneAssets::Array(entry));
+}
+
 CSceneAssets::Item CGameFlow::InitialsCardRow()
 {
     return CSceneAssets::Texture(22).As(RoleInitialsCard);
@@ -79,8 +90,7 @@ CSceneAssets::Item CGameFlow::InitialsFontRow()
 
 CSceneAssets* CGameFlow::GameAssets()
 {
-    const std::vector<AssetTable> tables = AssetTables();
-    return tables.empty() ? nullptr : tables.front().assets;
+    return info.tables.empty() ? nullptr : info.tables.front().assets;
 }
 
 void CGameFlow::TakeDialogArt()
@@ -117,7 +127,9 @@ int CGameFlow::LoadAssetTables(CFileMM* file, const std::vector<AssetTable>& tab
 
 int CGameFlow::LoadAssets()
 {
-    CAssetOwner* shared = SharedAssetOwner();
+    if (info.loadFade == FadeBeforeLoad)
+        FadeIn();
+    CAssetOwner* shared = info.sharedOwner;
     if (shared && shared->TakeOver(this))
     {
         TakeDialogArt();
@@ -135,18 +147,20 @@ int CGameFlow::LoadAssets()
     const int result = LoadAssetTables(file, AssetTables());
     if (shared)
         shared->MarkLoaded();
-    FadeIn();
+    // A failed load of such a game does not fade in.
+    if (info.loadFade == FadeAfterLoad || (info.loadFade == FadeWhenLoaded && result == 0))
+        FadeIn();
     return result;
 }
 
 int CGameFlow::FreeAssets()
 {
     ForgetAssetActors();
-    CAssetOwner* shared = SharedAssetOwner();
+    CAssetOwner* shared = info.sharedOwner;
     // Another scene has taken the tables over: they are its own now.
     if (shared && !shared->Release(this))
         return 0;
-    if (bMusicGoesWithAssets)
+    if (info.flags & InfoMusicGoesWithAssets)
         StopMusic();
     for (const AssetTable& table : AssetTables())
         table.assets->Free();
@@ -158,6 +172,9 @@ void CGameFlow::SetSoundVolume(float volume)
 {
     if (volume < 0.0f)
         volume = 0.0f;
+    // The stored volumes are not limited: such a game keeps its sounds within full scale.
+    if ((info.flags & InfoVolumeAtMostFull) && volume > 1.0f)
+        volume = 1.0f;
     for (const AssetTable& table : AssetTables())
         if (!table.volumeWithPanel || status)
             table.assets->SetVolume(volume);
@@ -190,14 +207,14 @@ int CGameFlow::EnterGame()
     return 0;
 }
 
-void CGameFlow::StartMusic(int entry)
+void CGameFlow::StartMusic()
 {
     if (!screen)
         return;
     screen->StopMusic();
     if (CFileMM* file = screen->assetFiles[0])
     {
-        file->SeekEntry(entry);
+        file->SeekEntry(info.musicEntry);
         screen->LoadMusic(file);
     }
     const COptions* options = GetAppOptions();
@@ -316,10 +333,25 @@ void CGameFlow::RequestHelpScene()
     RequestChildScene(&bHelpRequested);
 }
 
-const std::vector<CGameFlow::Command>& CGameFlow::Commands()
+CScene* CGameFlow::CreateOptionsScene()
 {
-    static const std::vector<Command> none;
-    return none;
+    return info.scenes.options ? info.scenes.options(this) : nullptr;
+}
+
+CScene* CGameFlow::CreateStatsScene()
+{
+    return info.scenes.stats ? info.scenes.stats(this) : nullptr;
+}
+
+CScene* CGameFlow::CreateHelpScene()
+{
+    return info.scenes.help ? info.scenes.help(this) : nullptr;
+}
+
+void CGameFlow::StopDieSounds()
+{
+    if (info.stopDieSounds)
+        info.stopDieSounds();
 }
 
 CActorButton*& CGameFlow::CommandButton(int action)

@@ -3,6 +3,8 @@
 #include "CGame.h"
 #include "CSceneAssets.h"
 
+#include <new>
+#include <type_traits>
 #include <vector>
 
 class BSound;
@@ -26,10 +28,15 @@ class CGameFlow : public CGame
 public:
     enum
     {
-        // The code the dialog buttons answer with.
-        KeyDialogAnswer = 48,
         KeyExit = 27,
         KeyTab = 9,
+        // The menu commands' keys of most games.
+        KeyOptions = 111,
+        KeyF1 = 112,
+        KeyStats = 118,
+        KeyNew = 119,
+        KeyF9 = 120,
+        KeyHelp = 122,
         KeyInitials = 122,
         // The hidden picture: two keys arm it, the third opens it.
         KeyGestureFirst = 75,  // 'K'
@@ -60,6 +67,19 @@ public:
     static std::vector<CSceneAssets::Item> DialogRows();
     static CSceneAssets::Item InitialsCardRow();
     static CSceneAssets::Item InitialsFontRow();
+    // The menu buttons' frames, a row a button from one entry, in the order
+    // the games read them; a game's own row of a button is its first
+    // command row plus the button's place here.
+    enum CommandRow
+    {
+        CommandRowOptions,
+        CommandRowNew,
+        CommandRowStats,
+        CommandRowHelp,
+        CommandRowExit,
+        CommandRowCount
+    };
+    static std::vector<CSceneAssets::Item> CommandRows(int entry);
 
     // One of the game's asset tables: where it is kept and its rows.
     struct AssetTable
@@ -101,6 +121,67 @@ public:
         int flags;
     };
 
+    // Makes one of the game's child scenes.
+    typedef CScene* (*SceneMaker)(CGameFlow* game);
+    // The options, statistics and help scenes.
+    struct ChildScenes
+    {
+        SceneMaker options, stats, help;
+    };
+    // When LoadAssets starts the fade-in.
+    enum LoadFade
+    {
+        FadeAfterLoad,
+        FadeBeforeLoad,
+        // Only when the tables were read whole.
+        FadeWhenLoaded
+    };
+    enum InfoFlag
+    {
+        // The music stops when the tables are freed.
+        InfoMusicGoesWithAssets = 1,
+        // Sound volumes above full scale play at full scale.
+        InfoVolumeAtMostFull = 2
+    };
+    // What makes a game different from the flow: handed over at
+    // construction, it must outlive the scene.
+    struct GameInfo
+    {
+        // The game's own table first, then its dice's and its panel's.
+        std::vector<AssetTable> tables;
+        std::vector<Command> commands;
+        ChildScenes scenes;
+        // The asset entry of the game's music.
+        int musicEntry;
+        // Stops what the dice are playing, or null.
+        void (*stopDieSounds)();
+        // The owner of tables that several scenes of the class share (game
+        // 6's variants), or null: a scene loads only when it does not take
+        // over what another read, and frees only what it owns.
+        CAssetOwner* sharedOwner;
+        int loadFade;
+        int flags;
+    };
+    // A SceneMaker for a child scene class, made on the game's screen and
+    // origin (and with the game, when it takes one).
+    template <class Scene> static CScene* MakeScene(CGameFlow* game)
+    {
+        if constexpr (std::is_constructible_v<Scene, CScreen*, CGame*, CFix, CFix>)
+            return new (std::nothrow) Scene(game->screen, game, game->originX, game->originY);
+        else
+            return new (std::nothrow) Scene(game->screen, game->originX, game->originY);
+    }
+
+    template <class Options, class Stats, class Help> static ChildScenes ScenesOf()
+    {
+        return {&MakeScene<Options>, &MakeScene<Stats>, &MakeScene<Help>};
+    }
+    // The table of a class that keeps its rows and assets (a game's dice, its panel).
+    template <class Owner> static AssetTable TableOf(int stopAtBadSound, int volumeWithPanel = 0)
+    {
+        return {&Owner::assets, &Owner::AssetRows(), stopAtBadSound, volumeWithPanel};
+    }
+
     // The dialogs' pictures, owned by the game's assets.
     struct DialogArt
     {
@@ -111,7 +192,7 @@ public:
         CSpriteArray* oneButton;
     };
 
-    CGameFlow(CScreen* screen, CFix originX, CFix originY);
+    CGameFlow(CScreen* screen, CFix originX, CFix originY, const GameInfo& info = NoInfo());
     ~CGameFlow() override;
 
     void OnDialogAnswer(CScene* dialog, int answer) override;
@@ -144,8 +225,6 @@ public:
     int bRecordAll;
     int bRecordPlayer;
     int bRecordTopTen;
-    // The music stops when the owner frees the tables.
-    int bMusicGoesWithAssets;
 
     // The command buttons, null for a command without one.
     CActorButton* pNew;
@@ -164,12 +243,7 @@ public:
     CSceneDialog* pSceneHiddenPicture;
 
 protected:
-    // The game's tables; none by default.
-    virtual std::vector<AssetTable> AssetTables() { return {}; }
-    // The owner of tables that several scenes of the class share (game 6's
-    // variants), or null: a scene loads only when it does not take over
-    // what another read, and frees only what it owns.
-    virtual CAssetOwner* SharedAssetOwner() { return nullptr; }
+    const std::vector<AssetTable>& AssetTables() const { return info.tables; }
     // The scene's actors that point into its tables (the dice) are
     // forgotten before the tables are freed; they go with the scene.
     virtual void ForgetAssetActors() {}
@@ -180,8 +254,8 @@ protected:
     // The dialogs' pictures from the roles of the game's table.
     void TakeDialogArt();
 
-    // The game's command table; none by default.
-    virtual const std::vector<Command>& Commands();
+    // The game's command table.
+    virtual const std::vector<Command>& Commands() { return info.commands; }
     // Makes the command buttons in table order (call it in BuildGame where
     // they belong in the drawing order); a game whose own buttons come
     // between them makes the rows from first, count of them (-1: the rest).
@@ -198,14 +272,14 @@ protected:
     CActorButton*& CommandButton(int action);
 
     // The game's own child scenes, made when its fade-out is over.
-    virtual CScene* CreateOptionsScene() = 0;
-    virtual CScene* CreateStatsScene() = 0;
-    virtual CScene* CreateHelpScene() = 0;
+    virtual CScene* CreateOptionsScene();
+    virtual CScene* CreateStatsScene();
+    virtual CScene* CreateHelpScene();
     // The game's intro is over: the base has resumed the scene, hidden the
     // about picture and opened the initials entry; the game shows its own.
     virtual void OnIntroEnded() {}
     // Stops what the dice are playing while a dialog or child scene opens.
-    virtual void StopDieSounds() {}
+    virtual void StopDieSounds();
     // The answers of the two confirmations; by default yes quits or starts
     // a new game, and no resumes the music.
     virtual void OnQuitAnswered(int yes);
@@ -217,8 +291,8 @@ protected:
     // drawing, the volumes, then NewGame with the current game number.
     int EnterGame();
     virtual void BuildGame() = 0;
-    // Loads and starts the game's music from an entry of the asset file.
-    void StartMusic(int entry);
+    // Loads and starts the game's music from its entry of the asset file.
+    void StartMusic();
     // Stops the music, when there is a screen.
     void StopMusic();
 
@@ -261,8 +335,10 @@ protected:
     void BlinkHintOnError(CActorSprite* hint);
 
     DialogArt dialogArt;
+    const GameInfo& info;
 
 private:
+    static const GameInfo& NoInfo();
     void RunCommand(const Command& command);
     void RequestChildScene(int* flag);
     void OpenChildScene(CScene* child);

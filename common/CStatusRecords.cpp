@@ -1,0 +1,35 @@
+#include "CStatusRecords.h"
+
+#include "BSound.h"
+#include "CActorSprite.h"
+
+CStatusRecords::CStatusRecords(CGame* owner, CSceneAssets& assets) : CStatus(owner), panelAssets(assets)
+{
+}
+
+const std::vector<CSceneAssets::Item>& CStatusRecords::AssetRows()
+{
+    using A = CSceneAssets;
+    // Entry 37 holds the sounds in this order.
+    static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
+    return rows;
+}
+
+void CStatusRecords::PlayPanelSound(int which)
+{
+    if (BSound* sound = panelAssets.Sound(RowSounds, which))
+        sound->Play(0);
+}
+
+void CStatusRecords::MarkLost(int, int)
+{
+    PlayPanelSound(SoundLost);
+    if (pasGameOver)
+        pasGameOver->Show();
+}
+
+void CStatusRecords::ShowGameOver()
+{
+    UpdateBestScore();
+    CStatus::ShowGameOver();
+}
