@@ -38,12 +38,8 @@ enum AssetRow
     RowBandSounds,
     RowRecordSound,
     RowPlainSound,
-    RowOptions,
-    RowNew,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowGo,
+    RowCommands, // the five of CommandRows
+    RowGo = RowCommands + CGameFlow::CommandRowCount,
     RowUndoButton,
     RowDialogs, // the six shared rows of entry 18
     RowColumn = RowDialogs + 6,
@@ -60,8 +56,9 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     using A = CSceneAssets;
     using F = CGameFlow;
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(77), A::Wave(78), F::ClickRow(), A::Wave(44), A::Wave(79).Times(5), A::Wave(37), A::Wave(38),
-         A::Array(17), A::Array(17), A::Array(17), A::Array(17), A::Array(17), A::Array(93), A::Array(83)},
+        {A::Texture(77), A::Wave(78), F::ClickRow(), A::Wave(44), A::Wave(79).Times(5), A::Wave(37), A::Wave(38)},
+        F::CommandRows(17),
+        {A::Array(93), A::Array(83)},
         F::DialogRows(),
         {A::Array(80), A::Texture(80), F::InitialsCardRow(),
          A::Texture(82).Times(Rules::MsgBelow1000 - Rules::MsgBeforeLanding + 1),
@@ -96,12 +93,12 @@ const CGameFlow::GameInfo& Info()
     static const F::GameInfo info = {
         {{&assets, &AssetRows(), 0}, F::TableOf<ADiceCrevasse>(0), F::TableOf<AStatusCrevasse>(1)},
         {
-            {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowOptions, 0},
-            {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowNew, 0},
-            {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowStats, F::CommandReleasesButton},
-            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 400, RowHelp, 0},
+            {F::ActionOptions, G::KeyOptions, 0, -12, 527, 400, RowCommands + F::CommandRowOptions, 0},
+            {F::ActionNew, G::KeyNew, 0, 97, 527, 400, RowCommands + F::CommandRowNew, 0},
+            {F::ActionStats, G::KeyStats, 0, 550, 527, 400, RowCommands + F::CommandRowStats, F::CommandReleasesButton},
+            {F::ActionHelp, G::KeyHelp, G::KeyF1, 622, 527, 400, RowCommands + F::CommandRowHelp, 0},
             // Made after the game's two Undo buttons.
-            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 400, RowExit, 0},
+            {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 400, RowCommands + F::CommandRowExit, 0},
         },
         F::ScenesOf<ASceneOptionsCrevasse, ASceneStatsCrevasse, ASceneHelpCrevasse>(),
         84, nullptr, nullptr, F::FadeBeforeLoad, F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull};

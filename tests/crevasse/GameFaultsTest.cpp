@@ -56,11 +56,19 @@ TEST_P(CrevasseFade, NoDialogNorMoveWhileTheSceneFadesOut)
     }
     EXPECT_EQ(drops, game->iDropCount);
     EXPECT_FALSE(die->bMoving);
-    // The fade ends in the scene it was for.
-    ASSERT_TRUE(RunUntil([&] { return CScene::GetTop() != game; }, 300));
+    // The fade ends in the scene it was for. A quit deletes the game, and
+    // the menu made next may take its address: the wait asks what is on
+    // top, never whether it is still the old pointer.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CScene* top = CScene::GetTop();
+            return top && !dynamic_cast<AGameCrevasse*>(top);
+        },
+        300));
     if (GetParam().key == VK_ESCAPE)
     {
         EXPECT_EQ(nullptr, Game()) << "back to the menu";
+        EXPECT_EQ(SceneKindMainMenu, CScene::GetTop()->kind);
     }
     else
     {
