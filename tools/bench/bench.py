@@ -668,12 +668,17 @@ class Bench:
         def row(what, figure, yardstick, target, ok):
             rows.append((what, figure, yardstick, target, verdict(ok)))
 
+        def ratio_row(what, name, unit, digits, limit):
+            """A figure of the program beside the same figure of the probe."""
+            mine, probe = med(name), med('probe ' + name)
+            ratio = mine / probe if mine and probe else None
+            row(what, fmt(name, unit, digits), 'probe %s; ratio %s' % (
+                fmt('probe ' + name, unit, digits), '%.2f' % ratio if ratio else '?'), 'ratio <= %s' % limit,
+                ratio <= limit if ratio else None)
+
         refresh = self.refresh or 60
         w, pw = med('window'), med('probe window')
-        ratio = w / pw if w and pw else None
-        row('launch to window "Kestrova"', fmt('window', 's', 3), 'probe %s; ratio %s' % (
-            fmt('probe window', 's', 3), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.2',
-            ratio <= 1.2 if ratio else None)
+        ratio_row('launch to window "Kestrova"', 'window', 's', 3, 1.2)
         # The program checks the adapter through Direct3D before it may make
         # its window: this probe's window is the floor of that order.
         fw = med('probe direct3d-first window')
@@ -754,11 +759,7 @@ class Bench:
                 'intro <= 1.5 x probe' if setting == 'project' else '',
                 intro <= 1.5 * probe if setting == 'project' and probe and intro is not None else None)
 
-        m, pm = med('memory'), med('probe memory')
-        ratio = m / pm if m and pm else None
-        row('peak resident memory', fmt('memory', 'MB', 0), 'probe %s; ratio %s' % (
-            fmt('probe memory', 'MB', 0), '%.2f' % ratio if ratio else '?'), 'ratio <= 1.5',
-            ratio <= 1.5 if ratio else None)
+        ratio_row('peak resident memory', 'memory', 'MB', 0, 1.5)
         a = med('asset generation')
         row('asset generation (tools/assets)', fmt('asset generation', 's'), '', '< 10 s',
             a < 10 if a is not None else None)
