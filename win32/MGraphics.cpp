@@ -194,6 +194,7 @@ int MGraphics::CreateDevice(int fullScreenMode, int width, int height)
         return MResultNoSprite;
     }
     SetProjection();
+    WarmUpSprites();
     // Recorded frames replay on this device; nothing is on its window yet.
     CDrawRecord::SetReplayer(MDrawReplayer::Get());
     CFrameSkip::Reset();
@@ -302,6 +303,25 @@ int MGraphics::BeginFrame()
     device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
     device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
     return 0;
+}
+
+void MGraphics::WarmUpSprites()
+{
+    // The first sprite batch a device draws sets up its pipeline, some
+    // milliseconds under a software renderer: an invisible one here keeps
+    // that out of the first frame. The frame's clear wipes the back buffer.
+    IDirect3DTexture9* texel = nullptr;
+    if (FAILED(device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texel, nullptr)) || !texel)
+        return;
+    // A batch that cannot begin ends the scene itself.
+    if (SUCCEEDED(device->BeginScene()) && BeginSprites() == 0)
+    {
+        const D3DXVECTOR3 at(0.0f, 0.0f, 1.0f);
+        sprite->Draw(texel, nullptr, nullptr, &at, 0x00FFFFFF);
+        sprite->End();
+        device->EndScene();
+    }
+    texel->Release();
 }
 
 int MGraphics::BeginSprites()

@@ -125,6 +125,9 @@ public:
     static void SetDeviceWrapHook(DeviceWrapHook hook) { deviceWrap = hook; }
 
 private:
+    // Draws one invisible sprite batch so that the first frame's is not the
+    // device's first.
+    void WarmUpSprites();
     MGraphics();
     MGraphics(const MGraphics&) = delete;
     MGraphics& operator=(const MGraphics&) = delete;

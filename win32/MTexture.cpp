@@ -199,6 +199,13 @@ int MTexture::Build(int, int)
         opaque = (image->pixels[i] & 0xFF) == 0xFF;
     UpdateSize();
     UpdateOrigin();
+    // The device gets its copy now, while the scene loads, not in the first
+    // frame that draws the picture; a picture copied into the back buffer
+    // needs its texture uploaded only if it is ever drawn as a sprite.
+    if (CanCopy())
+        MakeDeviceCopy(Device());
+    else
+        texture->PreLoad();
     return 0;
 }
 
@@ -237,6 +244,7 @@ int MTexture::LoadFromFile(const wchar_t* path, int w, int h)
             format = tries[i];
             width = info.Width;
             height = info.Height;
+            texture->PreLoad();
             return 0;
         }
     }
@@ -320,14 +328,17 @@ IDirect3DSurface9* MTexture::PicturePixels(IDirect3DDevice9* device, D3DFORMAT b
     return pixels;
 }
 
-int MTexture::CopyToBackBuffer(const CRect* destination, const CRect* source)
+bool MTexture::CanCopy() const
 {
     MGraphics* graphics = MGraphics::Get();
-    IDirect3DDevice9* device = Device();
-    if (!opaque || !texture || !device || !destination || !source || graphics->GetBitsPerPixel() != 32 ||
-        (format != D3DFMT_A8R8G8B8 && format != D3DFMT_X8R8G8B8) || source->left < 0 || source->top < 0 ||
-        source->right > width || source->bottom > height)
-        return MResultBackBufferCopy;
+    return opaque && texture && graphics && graphics->GetBitsPerPixel() == 32 &&
+           (format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8);
+}
+
+void MTexture::MakeDeviceCopy(IDirect3DDevice9* device)
+{
+    if (!device)
+        return;
     if (copyContents != contents)
     {
         onDevice.Release();
@@ -336,10 +347,20 @@ int MTexture::CopyToBackBuffer(const CRect* destination, const CRect* source)
     }
     if (!onDevice.IsMade() && !copyFailed)
     {
-        IDirect3DSurface9* pixels = PicturePixels(device, graphics->GetBackBufferFormat());
+        IDirect3DSurface9* pixels = PicturePixels(device, MGraphics::Get()->GetBackBufferFormat());
         copyFailed = !onDevice.Get(device, pixels);
         ReleaseInterface(pixels);
     }
+}
+
+int MTexture::CopyToBackBuffer(const CRect* destination, const CRect* source)
+{
+    IDirect3DDevice9* device = Device();
+    if (!CanCopy() || !device || !destination || !source || source->left < 0 || source->top < 0 ||
+        source->right > width || source->bottom > height)
+        return MResultBackBufferCopy;
+    // Made again here after a device reset released it.
+    MakeDeviceCopy(device);
     IDirect3DSurface9* backBuffer = nullptr;
     if (!onDevice.IsMade() || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) ||
         !backBuffer)

@@ -62,6 +62,10 @@ private:
     // The picture's texels in a new system-memory surface of the back
     // buffer's format; null on failure.
     IDirect3DSurface9* PicturePixels(IDirect3DDevice9* device, D3DFORMAT backBufferFormat);
+    // 1 when the picture can be copied into the back buffer rather than drawn.
+    bool CanCopy() const;
+    // The picture's copy on the device, when it has none for its contents.
+    void MakeDeviceCopy(IDirect3DDevice9* device);
 
     IDirect3DTexture9* texture;
     int serial;
