@@ -48,7 +48,7 @@ CEditBox* MakeTintedLine(CScene* scene, int x, int y)
 } // namespace
 
 AStatusGlissade::AStatusGlissade(CGame* owner)
-    : CStatusRecords(owner, assets), triplesTaken(0), pDiceTriplesLeft(nullptr), bFirstPlaceSounded(0), bTopTenSounded(0)
+    : CStatusRecords(owner, assets), triplesTaken(0), pDiceTriplesLeft(nullptr)
 {
     CScene* scene = owner;
     CFont* digits = assets.Font(RowDigits);
@@ -73,18 +73,6 @@ AStatusGlissade::~AStatusGlissade()
     // The panel's pictures and sounds go with it.
     assets.Free();
     delete pDiceTriplesLeft;
-}
-
-void AStatusGlissade::PlayFirstPlaceSound()
-{
-    PlayPanelSound(SoundFirstPlace);
-    bFirstPlaceSounded = 1;
-}
-
-void AStatusGlissade::PlayTopTenSound()
-{
-    PlayPanelSound(SoundTopTen);
-    bTopTenSounded = 1;
 }
 
 // ---- the game ---------------------------------------------------------------------

@@ -31,13 +31,9 @@ public:
     // or recorded next.
     void FlushPendingPoints();
     int UpdateBestScore() override;
-    void PlayFirstPlaceSound();
-    void PlayTopTenSound();
 
     int triplesTaken;
     CScore* pDiceTriplesLeft;
-    int bFirstPlaceSounded;
-    int bTopTenSounded;
 
     // Shared by all panels, read by the game.
     static CSceneAssets assets;

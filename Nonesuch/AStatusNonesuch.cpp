@@ -2,7 +2,6 @@
 
 #include "AGameNonesuch.h"
 #include "AScoreCellNonesuch.h"
-#include "BSound.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
 #include "CFileMM.h"
@@ -42,8 +41,7 @@ CStatus::ScoreLook NumberLook(int command)
 } // namespace
 
 AStatusNonesuch::AStatusNonesuch(CGame* owner)
-    : CStatus(owner), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, bFirstPlaceSounded(0),
-      bTopTenSounded(0), bUndone(0), sheet{}
+    : CStatus(owner, &assets), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, bUndone(0), sheet{}
 {
     CScene* scene = owner;
     score = MakeScore(385, 69, NumberLook(0));
@@ -232,11 +230,6 @@ int AStatusNonesuch::UpdateBestScore()
         WriteBestScore(value, 0);
         SetBestScore(value);
     }
-    if (step.sound == SoundFirstPlace)
-        bFirstPlaceSounded = 1;
-    else if (step.sound == SoundTopTen)
-        bTopTenSounded = 1;
-    if (BSound* sound = assets.Sound(RowSounds, step.sound))
-        sound->Play(0);
+    PlayPanelSound(step.sound);
     return step.result;
 }

@@ -17,8 +17,6 @@ public:
     enum
     {
         CellCount = NonesuchRules::CellCount,
-        SoundFirstPlace = 0,
-        SoundTopTen = 1,
         SoundPlainEnd = 2,
         SoundCount = 4
     };
@@ -64,8 +62,6 @@ public:
     CScore* pLeftSubtotal;
     CScore* pRightSubtotal;
     AScoreCellNonesuch* pScoreCell[CellCount];
-    int bFirstPlaceSounded;
-    int bTopTenSounded;
     int bUndone;
     NonesuchRules::Sheet sheet;
 

@@ -67,16 +67,6 @@ AGamePlummet* AStatusPlummet::Game() const
     return static_cast<AGamePlummet*>(game);
 }
 
-void AStatusPlummet::PlayFirstPlaceSound()
-{
-    PlayPanelSound(SoundFirstPlace);
-}
-
-void AStatusPlummet::PlayTopTenSound()
-{
-    PlayPanelSound(SoundTopTen);
-}
-
 // ---- counters ---------------------------------------------------------------------
 
 void AStatusPlummet::Redraw(CScore* number)

@@ -29,8 +29,6 @@ public:
     // record sound the end message earned; 1 when one played.
     int UpdateBestScore() override;
     void StoreBestScoreByDifficulty(int value);
-    void PlayFirstPlaceSound();
-    void PlayTopTenSound();
 
     void TakeFromHouse(int column);
     void UseRoll();

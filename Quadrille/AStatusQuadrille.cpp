@@ -42,9 +42,9 @@ CStatus::ScoreLook NumberLook(int command)
 } // namespace
 
 AStatusQuadrille::AStatusQuadrille(CGame* owner)
-    : CStatus(owner), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, pUndo(nullptr),
+    : CStatus(owner, &assets), pLeftSubtotal(nullptr), pRightSubtotal(nullptr), pScoreCell{}, pUndo(nullptr),
       lastScoredCell(-1), bColourBonus(0), bUndone(0), leftLevelReached{}, rightLevelReached{},
-      bFirstPlaceSounded(0), bTopTenSounded(0), totals{}
+      totals{}
 {
     CScene* scene = owner;
     score = MakeScore(385, 69, NumberLook(0));
@@ -101,28 +101,10 @@ const std::vector<CSceneAssets::Item>& AStatusQuadrille::AssetRows()
     return rows;
 }
 
-void AStatusQuadrille::PlayPanelSound(int which)
-{
-    if (BSound* sound = assets.Sound(RowSounds, which))
-        sound->Play(0);
-}
-
 void AStatusQuadrille::PlayUndoSound()
 {
     if (BSound* sound = assets.Sound(RowUndoSound))
         sound->Play(0);
-}
-
-void AStatusQuadrille::PlayFirstPlaceSound()
-{
-    PlayPanelSound(SoundFirstPlace);
-    bFirstPlaceSounded = 1;
-}
-
-void AStatusQuadrille::PlayTopTenSound()
-{
-    PlayPanelSound(SoundTopTen);
-    bTopTenSounded = 1;
 }
 
 // ---- scoring ----------------------------------------------------------------------

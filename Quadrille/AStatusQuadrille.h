@@ -47,14 +47,11 @@ public:
     // first-place or top-ten sound played.
     int UpdateBestScore();
     void RecalcTotals();
-    void PlayFirstPlaceSound();
-    void PlayTopTenSound();
     AScoreCell* GetCell(int cellId) const;
     int GetTotalScore() const { return totals.score; }
     int IsUndone() const { return bUndone; }
 
     static const std::vector<CSceneAssets::Item>& AssetRows();
-    static void PlayPanelSound(int which);
     static void PlayUndoSound();
 
     CScore* pLeftSubtotal;
@@ -68,8 +65,6 @@ public:
     int bUndone;
     int leftLevelReached[QuadrilleRules::LevelCount + 1];
     int rightLevelReached[QuadrilleRules::LevelCount + 1];
-    int bFirstPlaceSounded;
-    int bTopTenSounded;
     QuadrilleRules::Totals totals;
 
     // Shared by all panels, read by the game.

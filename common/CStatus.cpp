@@ -1,5 +1,6 @@
 #include "CStatus.h"
 
+#include "BSound.h"
 #include "CActorSlider.h"
 #include "CActorSprite.h"
 #include "CClock.h"
@@ -9,6 +10,7 @@
 #include "CGame.h"
 #include "CMeter.h"
 #include "CNumber.h"
+#include "CSceneAssets.h"
 #include "CScore.h"
 #include "CSprite.h"
 
@@ -22,7 +24,7 @@ const int PenaltyStep = 25;
 
 CSprite* CStatus::sharedImages[2] = {nullptr, nullptr};
 
-CStatus::CStatus(CGame* owner) : game(owner)
+CStatus::CStatus(CGame* owner, CSceneAssets* sounds) : game(owner), panelAssets(sounds)
 {
     InitStatus();
 }
@@ -48,7 +50,18 @@ void CStatus::InitStatus()
     winnerShown = noWinnerShown = 0;
     levelBonus = timeBonus = 1;
     playerAtStart = penalty = nextMark = 0;
+    bFirstPlaceSounded = bTopTenSounded = 0;
     ClearCells();
+}
+
+void CStatus::PlayPanelSound(int which)
+{
+    if (which == SoundFirstPlace)
+        bFirstPlaceSounded = 1;
+    else if (which == SoundTopTen)
+        bTopTenSounded = 1;
+    if (BSound* sound = panelAssets ? panelAssets->Sound(0, which) : nullptr)
+        sound->Play(0);
 }
 
 CStatus::~CStatus()

@@ -12,6 +12,7 @@ class CGame;
 class CMeter;
 class CNumber;
 class CScore;
+class CSceneAssets;
 class CSprite;
 
 // The base of every game's status panel: per-player marks, the score and
@@ -24,7 +25,10 @@ public:
     {
         MaxPlayers = 4,
         CellRows = 25,
-        CellCols = 3
+        CellCols = 3,
+        // The record sounds: the first two of the panel's sound row.
+        SoundFirstPlace = 0,
+        SoundTopTen = 1
     };
 
     // How one of the panel's numbers looks; the defaults are the yellow
@@ -47,7 +51,8 @@ public:
         int owned = 1;
     };
 
-    explicit CStatus(CGame* game);
+    // A panel that plays sounds hands its table; their row comes first.
+    explicit CStatus(CGame* game, CSceneAssets* panelAssets = nullptr);
     CStatus(const CStatus&) = delete;
     CStatus& operator=(const CStatus&) = delete;
 
@@ -122,6 +127,11 @@ public:
     void StopClock();
     void HideGameNumber();
 
+    // A sound of the panel's sound row; the record sounds mark that they played.
+    void PlayPanelSound(int which);
+    void PlayFirstPlaceSound() { PlayPanelSound(SoundFirstPlace); }
+    void PlayTopTenSound() { PlayPanelSound(SoundTopTen); }
+
     // The two images the games' panel loaders share between all panels.
     static void FreeSharedImages();
     static CSprite* sharedImages[2];
@@ -153,10 +163,14 @@ public:
     int playerAtStart;
     int penalty;
     int nextMark;
+    int bFirstPlaceSounded;
+    int bTopTenSounded;
 
 private:
     int CurrentPlayer();
     static bool IsPlayer(int player) { return player >= 0 && player < MaxPlayers; }
     static void ShowLine(CEditBox* line, const char* text);
     static void HideLine(CEditBox* line);
+
+    CSceneAssets* panelAssets;
 };

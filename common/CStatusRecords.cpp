@@ -1,9 +1,8 @@
 #include "CStatusRecords.h"
 
-#include "BSound.h"
 #include "CActorSprite.h"
 
-CStatusRecords::CStatusRecords(CGame* owner, CSceneAssets& assets) : CStatus(owner), panelAssets(assets)
+CStatusRecords::CStatusRecords(CGame* owner, CSceneAssets& assets) : CStatus(owner, &assets)
 {
 }
 
@@ -13,12 +12,6 @@ const std::vector<CSceneAssets::Item>& CStatusRecords::AssetRows()
     // Entry 37 holds the sounds in this order.
     static const std::vector<A::Item> rows = {A::Wave(37).Times(SoundCount), A::PanelFont(42), A::Texture(62)};
     return rows;
-}
-
-void CStatusRecords::PlayPanelSound(int which)
-{
-    if (BSound* sound = panelAssets.Sound(RowSounds, which))
-        sound->Play(0);
 }
 
 void CStatusRecords::MarkLost(int, int)

@@ -14,8 +14,6 @@ class CStatusRecords : public CStatus
 public:
     enum
     {
-        SoundFirstPlace = 0,
-        SoundTopTen = 1,
         SoundLost = 2,
         SoundCount = 3
     };
@@ -36,10 +34,4 @@ public:
     virtual int UpdateBestScore() = 0;
 
     static const std::vector<CSceneAssets::Item>& AssetRows();
-
-protected:
-    void PlayPanelSound(int which);
-
-private:
-    CSceneAssets& panelAssets;
 };
