@@ -490,8 +490,7 @@ TripleScore ScoreTriple(int sameSuit, int triplesTaken, int gameOver)
 
 EndMessage ChooseEndMessage(int firstGame, int score, int storedBest, int rankAll, int rankPlayer)
 {
-    const CRecordKind record = CRecordKind::Choose(firstGame, score, storedBest, rankAll, rankPlayer);
-    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer};
-    return {record.firstGame ? EndFirstGame : pictures[record.kind], record.kind, record.GetCelebration()};
+    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer, EndFirstGame};
+    return CRecordKind::ChooseMessage(pictures, firstGame, score, storedBest, rankAll, rankPlayer);
 }
 } // namespace GlissadeRules

@@ -222,19 +222,8 @@ enum EndPicture
     EndNoRecord = 4,     // E4
     EndFirstGame = 5     // E5
 };
-// CRecordKind's celebrations.
-enum Celebration
-{
-    CelebrateNone = CRecordKind::CelebrateNone,
-    CelebrateColours = CRecordKind::CelebrateColours,
-    CelebrateRoll = CRecordKind::CelebrateRoll
-};
-struct EndMessage
-{
-    int picture;
-    int kind; // 0 none, 1 best of all, 2 best of player, 3 all top ten, 4 player top ten
-    int celebration;
-};
+using namespace RecordCelebration;
+typedef CRecordKind::Message EndMessage;
 // firstGame: the player had no finished game; storedBest: the best score of
 // this difficulty before this game; ranks 0..9 or -1.
 EndMessage ChooseEndMessage(int firstGame, int score, int storedBest, int rankAll, int rankPlayer);

@@ -313,9 +313,9 @@ Hint UpdateHint(const Board& board, int shownMessage);
 // CRecordKind's celebrations: Plummet's top-ten roll is a tumble.
 enum Celebration
 {
-    CelebrateNone = CRecordKind::CelebrateNone,
-    CelebrateColours = CRecordKind::CelebrateColours,
-    CelebrateTumble = CRecordKind::CelebrateRoll
+    CelebrateNone = RecordCelebration::CelebrateNone,
+    CelebrateColours = RecordCelebration::CelebrateColours,
+    CelebrateTumble = RecordCelebration::CelebrateRoll
 };
 struct EndMessage
 {

@@ -1,6 +1,4 @@
 #include "QuadrilleRules.h"
-
-#include "CRecordKind.h"
 namespace QuadrilleRules
 {
 namespace
@@ -377,8 +375,7 @@ Hint LineHint(int phase, int anyMovable)
 
 EndMessage ChooseEndMessage(int firstGame, int score, int storedBest, int rankAll, int rankPlayer)
 {
-    const CRecordKind record = CRecordKind::Choose(firstGame, score, storedBest, rankAll, rankPlayer);
-    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer};
-    return {record.firstGame ? EndFirstGame : pictures[record.kind], record.kind, record.GetCelebration()};
+    const int pictures[] = {EndNoRecord, EndBestOfAll, EndBestOfPlayer, EndTopTenAll, EndTopTenPlayer, EndFirstGame};
+    return CRecordKind::ChooseMessage(pictures, firstGame, score, storedBest, rankAll, rankPlayer);
 }
 } // namespace QuadrilleRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CRecordKind.h"
+
 // Quadrille's rules as plain functions: what a line scores in each cell,
 // which sound a scoring plays, the totals with their multiplier ladders, the
 // seven lines of the grid and the choices of the line half, hints and end
@@ -136,18 +138,8 @@ Hint RowHint(int rollCount);
 // can still be moved.
 Hint LineHint(int phase, int anyMovable);
 
-enum Celebration
-{
-    CelebrateNone = 0,
-    CelebrateColours = 1,
-    CelebrateRoll = 2
-};
-struct EndMessage
-{
-    int picture;
-    int kind; // 0 none, 1 best of all, 2 best of player, 3 all top ten, 4 player top ten
-    int celebration;
-};
+using namespace RecordCelebration;
+typedef CRecordKind::Message EndMessage;
 // firstGame: the player had no finished game; storedBest: "BestScore" before
 // this game; ranks 0..9 or -1.
 EndMessage ChooseEndMessage(int firstGame, int score, int storedBest, int rankAll, int rankPlayer);

@@ -1,5 +1,7 @@
 #include "CRecordKind.h"
 
+using namespace RecordCelebration;
+
 int CRecordKind::GetCelebration() const
 {
     if (kind == BestOfAll || kind == BestOfPlayer)
@@ -23,4 +25,11 @@ CRecordKind CRecordKind::Choose(int firstGame, int score, int storedBest, int ra
     if (rankPlayer > 0)
         return {TopTenPlayer, 0};
     return {None, 0};
+}
+
+CRecordKind::Message CRecordKind::ChooseMessage(const int (&pictures)[6], int firstGame, int score, int storedBest,
+                                                int rankAll, int rankPlayer)
+{
+    const CRecordKind record = Choose(firstGame, score, storedBest, rankAll, rankPlayer);
+    return {record.firstGame ? pictures[5] : pictures[record.kind], record.kind, record.GetCelebration()};
 }
