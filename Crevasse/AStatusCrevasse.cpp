@@ -38,11 +38,6 @@ void Show(CScore* display, int value)
     display->SetValue(value);
     display->Update();
 }
-
-AGameCrevasse* GameOf(CGame* game)
-{
-    return static_cast<AGameCrevasse*>(game);
-}
 } // namespace
 
 AStatusCrevasse::AStatusCrevasse(CGame* owner)
@@ -128,7 +123,7 @@ Rules::Board AStatusCrevasse::ReadBoard() const
 
 void AStatusCrevasse::EvaluateBoard()
 {
-    AGameCrevasse* crevasse = GameOf(game);
+    AGameCrevasse* crevasse = GameAs<AGameCrevasse>();
     const Rules::Evaluation e = Rules::EvaluateBoard(ReadBoard(), crevasse ? crevasse->iDropCount : 0);
     if (e.outcome == Rules::Lost)
     {

@@ -21,11 +21,6 @@ const unsigned kMessageColour = 0xFFAFFF00u;
 const int kImmediateStep = 25;
 const int kCountStep = 10;
 
-AGameGlissade* GameOf(CGame* game)
-{
-    return static_cast<AGameGlissade*>(game);
-}
-
 CStatus::ScoreLook NumberLook(CFont* font, int depth, int alignX)
 {
     CStatus::ScoreLook look;
@@ -135,7 +130,7 @@ void AStatusGlissade::FlushPendingPoints()
 
 void AStatusGlissade::ScoreTriple(int bSameSuit)
 {
-    AGameGlissade* glissade = GameOf(game);
+    AGameGlissade* glissade = GameAs<AGameGlissade>();
     if (!score || !glissade)
         return;
     const GlissadeRules::TripleScore points =
@@ -159,7 +154,7 @@ void AStatusGlissade::ScoreTriple(int bSameSuit)
 
 int AStatusGlissade::UpdateBestScore()
 {
-    AGameGlissade* glissade = GameOf(game);
+    AGameGlissade* glissade = GameAs<AGameGlissade>();
     if (!score)
         return 0;
     const int value = GetScore();

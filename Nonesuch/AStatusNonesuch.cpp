@@ -20,11 +20,6 @@ typedef NonesuchRules R;
 
 const unsigned kYellow = 0xFFFFFF00u;
 
-AGameNonesuch* GameOf(CGame* game)
-{
-    return static_cast<AGameNonesuch*>(game);
-}
-
 CFont* DigitFont()
 {
     return AStatusNonesuch::assets.Font(AStatusNonesuch::RowDigits);
@@ -120,7 +115,7 @@ void AStatusNonesuch::ShowChange(const R::SheetChange& change, int bSound)
 
 void AStatusNonesuch::ScoreRow()
 {
-    AGameNonesuch* nonesuch = GameOf(game);
+    AGameNonesuch* nonesuch = GameAs<AGameNonesuch>();
     if (!nonesuch)
         return;
     ShowChange(R::ScoreRow(nonesuch->ReadBoard(), sheet), 1);
@@ -128,7 +123,7 @@ void AStatusNonesuch::ScoreRow()
 
 void AStatusNonesuch::UndoLastScore()
 {
-    AGameNonesuch* nonesuch = GameOf(game);
+    AGameNonesuch* nonesuch = GameAs<AGameNonesuch>();
     if (!nonesuch)
         return;
     const R::SheetChange change = R::UndoLastScore(nonesuch->ReadBoard(), sheet);
@@ -220,7 +215,7 @@ void AStatusNonesuch::ShowGameOver()
 
 int AStatusNonesuch::UpdateBestScore()
 {
-    AGameNonesuch* nonesuch = GameOf(game);
+    AGameNonesuch* nonesuch = GameAs<AGameNonesuch>();
     const int value = GetScore();
     const R::BestScoreStep step =
         R::UpdateBestScore(ReadBestScore(0), value, nonesuch ? nonesuch->bRecordAll : 0,

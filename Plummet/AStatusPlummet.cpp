@@ -64,7 +64,7 @@ AStatusPlummet::~AStatusPlummet()
 
 AGamePlummet* AStatusPlummet::Game() const
 {
-    return static_cast<AGamePlummet*>(game);
+    return GameAs<AGamePlummet>();
 }
 
 // ---- counters ---------------------------------------------------------------------

@@ -26,11 +26,6 @@ const int kLeftMarkerX = 224;
 const int kRightMarkerX = 406;
 const int kMarkerStartY = 559;
 
-AGameQuadrille* GameOf(CGame* game)
-{
-    return static_cast<AGameQuadrille*>(game);
-}
-
 CStatus::ScoreLook NumberLook(int command)
 {
     CStatus::ScoreLook look;
@@ -116,7 +111,7 @@ AScoreCell* AStatusQuadrille::GetCell(int cellId) const
 
 int AStatusQuadrille::ScoreIntoCell(int cellId)
 {
-    AGameQuadrille* quadrille = GameOf(game);
+    AGameQuadrille* quadrille = GameAs<AGameQuadrille>();
     int faces[5], colours[5];
     if (!quadrille || !quadrille->GetLineFaces(faces) || !quadrille->GetLineColours(colours))
         return 0;
@@ -192,7 +187,7 @@ void AStatusQuadrille::RecalcTotals()
     ShowLadder(pRightMarker, totals.rightLevel, rightLevelReached);
     SetScore(totals.score);
 
-    AGameQuadrille* quadrille = GameOf(game);
+    AGameQuadrille* quadrille = GameAs<AGameQuadrille>();
     if (totals.allFilled && quadrille && !quadrille->gameOver)
     {
         quadrille->GameWon(0);
@@ -211,7 +206,7 @@ int AStatusQuadrille::UpdateBestScore()
         WriteBestScore(value, 0);
         SetBestScore(value);
     }
-    AGameQuadrille* quadrille = GameOf(game);
+    AGameQuadrille* quadrille = GameAs<AGameQuadrille>();
     if (quadrille && quadrille->bRecordAll)
     {
         PlayFirstPlaceSound();

@@ -106,6 +106,9 @@ public:
     // The game-over picture at depth 200, hidden until ShowGameOver.
     CActorSprite* MakeGameOver(int x, int y, CSprite* image);
 
+    // The panel's game as the game's own class.
+    template <class Game> Game* GameAs() const { return static_cast<Game*>(game); }
+
     // The current player's marks.
     int HasWon();
     int HasLost();
