@@ -101,7 +101,8 @@ const CGameFlow::GameInfo& Info()
             {F::ActionExit, F::KeyExit, G::KeyF9, 694, 527, 400, RowCommands + F::CommandRowExit, 0},
         },
         F::ScenesOf<ASceneOptionsCrevasse, ASceneStatsCrevasse, ASceneHelpCrevasse>(),
-        84, nullptr, nullptr, F::FadeBeforeLoad, F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull};
+        84, nullptr, nullptr, F::FadeBeforeLoad,
+        F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull | F::InfoWinEndsGame, RowJingle};
     return info;
 }
 
@@ -279,9 +280,7 @@ int AGameCrevasse::IsGameRunning()
 void AGameCrevasse::GameWon(int player)
 {
     LockColumnButtons();
-    StopMusic();
-    CGame::GameWon(player);
-    GameOver();
+    CGameFlow::GameWon(player);
 }
 
 void AGameCrevasse::GameLost(int player, int ignored)
@@ -316,34 +315,21 @@ void AGameCrevasse::GameOver()
                 die->bColourCycle = 1;
 }
 
-void AGameCrevasse::ApplyOptions()
-{
-    ApplyHintOption(pasMsgBottom);
-}
-
 // ---- per frame --------------------------------------------------------------------
 
-void AGameCrevasse::Tick()
+void AGameCrevasse::TickGame()
 {
-    CGame::Tick();
-    if (!ready)
-        return;
-    if (!suspended)
+    if (IsFadeInDone() && introCountdown > 0 && !bFirstMoveDone)
+        TickIntro();
+    else if (bAutoDropPending && iAutoDropTicks > 0)
     {
-        if (IsFadeInDone() && introCountdown > 0 && !bFirstMoveDone)
-            TickIntro();
-        else if (bAutoDropPending && iAutoDropTicks > 0)
+        iAutoDropTicks -= sceneDt;
+        if (iAutoDropTicks <= 0)
         {
-            iAutoDropTicks -= sceneDt;
-            if (iAutoDropTicks <= 0)
-            {
-                bAutoDropPending = 0;
-                DropChosenDie();
-            }
+            bAutoDropPending = 0;
+            DropChosenDie();
         }
     }
-    TickAbout(assets.Sound(RowJingle));
-    TickFadeOut();
 }
 
 void AGameCrevasse::OnIntroEnded()

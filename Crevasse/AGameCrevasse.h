@@ -34,11 +34,9 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    void Tick() override;
     int NewGame(int gameNumber) override;
     void GameWon(int player) override;
     void GameLost(int player, int ignored) override;
-    void ApplyOptions() override;
     void GameOver() override;
     // A game runs from its NewGame, where it was counted, until it is over.
     int IsGameRunning() override;
@@ -98,6 +96,8 @@ protected:
     void OnCommand(int action) override;
     void OnIntroEnded() override;
     void BuildGame() override;
+    void TickGame() override;
+    CActorSprite* HintLine() override { return pasMsgBottom; }
 
 private:
     void Go();

@@ -118,7 +118,8 @@ const CGameFlow::GameInfo& Info()
              F::CommandReleasesButton},
         },
         F::ScenesOf<ASceneOptionsGlissade, ASceneStatsGlissade, ASceneHelpGlissade>(),
-        114, &ADiceGlissade::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+        114, &ADiceGlissade::StopSounds, nullptr, F::FadeAfterLoad,
+        F::InfoMusicGoesWithAssets | F::InfoWinEndsGame, RowJingle};
     return info;
 }
 
@@ -359,19 +360,6 @@ void AGameGlissade::UpdateHintMessage()
         ShowHintPicture(picture, HintX(picture));
     if (!gameOver)
         ShowHint(pasMsgTop, 2);
-}
-
-void AGameGlissade::ApplyOptions()
-{
-    if (!pasMsgTop)
-        return;
-    if (ShowHintsMode() == 0 || gameOver)
-    {
-        pasMsgTop->Hide();
-        return;
-    }
-    pasMsgTop->StopBlink();
-    pasMsgTop->Show();
 }
 
 // ---- Go and the deal --------------------------------------------------------------
@@ -759,13 +747,6 @@ void AGameGlissade::FinishTriple()
 
 // ---- the end ----------------------------------------------------------------------
 
-void AGameGlissade::GameWon(int player)
-{
-    StopMusic();
-    CGame::GameWon(player);
-    GameOver();
-}
-
 void AGameGlissade::EndGameLost(int player)
 {
     StopMusic();
@@ -839,37 +820,29 @@ void AGameGlissade::OnNewGameAnswered(int yes)
 
 // ---- per frame --------------------------------------------------------------------
 
-void AGameGlissade::Tick()
+void AGameGlissade::TickGame()
 {
-    CGame::Tick();
-    if (!ready)
-        return;
-    if (!suspended)
+    TickIntro();
+    if (tripleCountdown > 0)
     {
-        TickIntro();
-        if (tripleCountdown > 0)
+        tripleCountdown -= sceneDt;
+        if (tripleCountdown <= 0)
         {
-            tripleCountdown -= sceneDt;
-            if (tripleCountdown <= 0)
-            {
-                tripleCountdown = 0;
-                RemoveTriple();
-            }
+            tripleCountdown = 0;
+            RemoveTriple();
         }
-        if (bBoardSettled && bFirstMoveDone && !gameOver && !AnyDieSpinning() && !AnyReserveDieRising())
-        {
-            CheckTriples();
-            if (pStatus)
-                pStatus->ShowTriplesLeft(1);
-            bBoardSettled = 0;
-        }
-        if ((AnyDieSpinning() || AnyReserveDieRising() || goCount > reserveCount / 5) && !gameOver)
-            SetButtonState(pGo, CActorButton::StateDisabled);
-        if (selectedIndex >= 0)
-            TickDrag();
     }
-    TickAbout(assets.Sound(RowJingle));
-    TickFadeOut();
+    if (bBoardSettled && bFirstMoveDone && !gameOver && !AnyDieSpinning() && !AnyReserveDieRising())
+    {
+        CheckTriples();
+        if (pStatus)
+            pStatus->ShowTriplesLeft(1);
+        bBoardSettled = 0;
+    }
+    if ((AnyDieSpinning() || AnyReserveDieRising() || goCount > reserveCount / 5) && !gameOver)
+        SetButtonState(pGo, CActorButton::StateDisabled);
+    if (selectedIndex >= 0)
+        TickDrag();
 }
 
 // ---- commands ---------------------------------------------------------------------

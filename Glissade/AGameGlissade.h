@@ -31,10 +31,7 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    void Tick() override;
     int NewGame(int gameNumber) override;
-    void GameWon(int player) override;
-    void ApplyOptions() override;
     void GameOver() override;
     // Running: dealt (counted as started) and not over.
     int IsGameRunning() override;
@@ -113,6 +110,8 @@ protected:
     CActorButton* MakeTableButton(const Command& command, CSpriteArray* frames) override;
     void OnIntroEnded() override;
     void BuildGame() override;
+    void TickGame() override;
+    CActorSprite* HintLine() override { return pasMsgTop; }
     void OnQuitAnswered(int yes) override;
     void OnNewGameAnswered(int yes) override;
 

@@ -427,11 +427,6 @@ void AGameNonesuch::OnIntroEnded()
     ApplyHint(R::IntroHint(ShowHintsMode()));
 }
 
-void AGameNonesuch::GameWon(int)
-{
-    StopMusic();
-}
-
 void AGameNonesuch::ApplyOptions()
 {
     const R::HintUpdate u = R::OptionsHint(ShowHintsMode(), gameOver);

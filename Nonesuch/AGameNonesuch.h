@@ -38,7 +38,6 @@ public:
     int OnKeyDown(int key) override;
     void Tick() override;
     int NewGame(int gameNumber) override;
-    void GameWon(int player) override;
     void ApplyOptions() override;
     void GameOver() override;
 

@@ -120,7 +120,8 @@ const CGameFlow::GameInfo& Info()
              F::CommandReleasesButton},
         },
         F::ScenesOf<ASceneOptionsPlummet, ASceneStatsPlummet, ASceneHelpPlummet>(),
-        59, &ADicePlummet::StopSounds, nullptr, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+        59, &ADicePlummet::StopSounds, nullptr, F::FadeAfterLoad,
+        F::InfoMusicGoesWithAssets | F::InfoWinEndsGame, RowJingle};
     return info;
 }
 
@@ -250,13 +251,6 @@ int AGamePlummet::IsGameRunning()
     return PlummetRules::IsGameRunning(board);
 }
 
-void AGamePlummet::GameWon(int player)
-{
-    StopMusic();
-    CGame::GameWon(player);
-    GameOver();
-}
-
 void AGamePlummet::EndGameLost(int player)
 {
     if (gameOver)
@@ -330,36 +324,23 @@ void AGamePlummet::OnNewGameAnswered(int yes)
     CGameFlow::OnNewGameAnswered(yes);
 }
 
-void AGamePlummet::ApplyOptions()
-{
-    ApplyHintOption(pasMsgBottom);
-}
-
 // ---- per frame --------------------------------------------------------------------
 
-void AGamePlummet::Tick()
+void AGamePlummet::TickGame()
 {
-    CGame::Tick();
-    if (!ready)
-        return;
-    if (!suspended)
+    TickIntro();
+    const int tumbling = IsAnyDieTumbling();
+    const int rising = IsTrayDieRising();
+    if (!tumbling && !rising && !gameOver && bFirstMoveDone)
+        UpdateHintMessage();
+    if (pRoll && !gameOver)
     {
-        TickIntro();
-        const int tumbling = IsAnyDieTumbling();
-        const int rising = IsTrayDieRising();
-        if (!tumbling && !rising && !gameOver && bFirstMoveDone)
-            UpdateHintMessage();
-        if (pRoll && !gameOver)
-        {
-            const int enabled = RollEnabled(board, tumbling, rising);
-            if (!enabled && pRoll->GetState() != CActorButton::StateDisabled)
-                SetButtonState(pRoll, CActorButton::StateDisabled);
-            else if (enabled && pRoll->GetState() == CActorButton::StateDisabled)
-                SetButtonState(pRoll, CActorButton::StateUp);
-        }
+        const int enabled = RollEnabled(board, tumbling, rising);
+        if (!enabled && pRoll->GetState() != CActorButton::StateDisabled)
+            SetButtonState(pRoll, CActorButton::StateDisabled);
+        else if (enabled && pRoll->GetState() == CActorButton::StateDisabled)
+            SetButtonState(pRoll, CActorButton::StateUp);
     }
-    TickAbout(assets.Sound(RowJingle));
-    TickFadeOut();
 }
 
 void AGamePlummet::OnIntroEnded()

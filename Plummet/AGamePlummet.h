@@ -31,10 +31,7 @@ public:
     void OnRightDown(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    void Tick() override;
     int NewGame(int gameNumber) override;
-    void GameWon(int player) override;
-    void ApplyOptions() override;
     void GameOver() override;
     // Dealt and not over: the statistics reset keeps such a game counted.
     int IsGameRunning() override;
@@ -94,6 +91,8 @@ protected:
     void OnQuitAnswered(int yes) override;
     void OnNewGameAnswered(int yes) override;
     void BuildGame() override;
+    void TickGame() override;
+    CActorSprite* HintLine() override { return pasMsgBottom; }
 
 private:
     void Layout(int column, PlummetRules::Layout how);

@@ -258,11 +258,6 @@ void AGameQuadrille::ResetRollControls()
         HideActor(marker);
 }
 
-void AGameQuadrille::GameWon(int)
-{
-    StopMusic();
-}
-
 void AGameQuadrille::GameOver()
 {
     HideActor(pasMsgBottom);

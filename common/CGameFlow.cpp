@@ -229,6 +229,15 @@ void CGameFlow::StopMusic()
         screen->StopMusic();
 }
 
+void CGameFlow::GameWon(int player)
+{
+    StopMusic();
+    if (!(info.flags & InfoWinEndsGame))
+        return;
+    CGame::GameWon(player);
+    GameOver();
+}
+
 // ---- per frame --------------------------------------------------------------------
 
 void CGameFlow::TickIntro()
@@ -256,6 +265,18 @@ void CGameFlow::TickIntro()
             status->HideGameNumber();
         EndIntro();
     }
+}
+
+void CGameFlow::Tick()
+{
+    CGame::Tick();
+    if (!ready)
+        return;
+    if (!suspended)
+        TickGame();
+    CSceneAssets* own = GameAssets();
+    TickAbout(own && info.aboutSoundRow >= 0 ? own->Sound(info.aboutSoundRow) : nullptr);
+    TickFadeOut();
 }
 
 void CGameFlow::TickAbout(BSound* aboutSound)
@@ -558,6 +579,11 @@ void CGameFlow::ShowHint(CActorSprite* hint, int blinkTimes)
     hint->Show();
     if (hints == 2 && blinkTimes > 0)
         hint->Blink(blinkTimes, HintShownTicks, HintHiddenTicks);
+}
+
+void CGameFlow::ApplyOptions()
+{
+    ApplyHintOption(HintLine());
 }
 
 void CGameFlow::ApplyHintOption(CActor* hint)

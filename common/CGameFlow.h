@@ -141,7 +141,9 @@ public:
         // The music stops when the tables are freed.
         InfoMusicGoesWithAssets = 1,
         // Sound volumes above full scale play at full scale.
-        InfoVolumeAtMostFull = 2
+        InfoVolumeAtMostFull = 2,
+        // A win ends the game at once.
+        InfoWinEndsGame = 4
     };
     // What makes a game different from the flow: handed over at
     // construction, it must outlive the scene.
@@ -161,6 +163,9 @@ public:
         CAssetOwner* sharedOwner;
         int loadFade;
         int flags;
+        // The row of the game's own table with the about picture's sound,
+        // for the frame of this base.
+        int aboutSoundRow = -1;
     };
     // A SceneMaker for a child scene class, made on the game's screen and
     // origin (and with the game, when it takes one).
@@ -198,6 +203,13 @@ public:
     void OnDialogAnswer(CScene* dialog, int answer) override;
     void OnChildClosed(CScene* child, int result) override;
     int IsGameRunning() override;
+    // The frame of most games: their own part while the game is not
+    // suspended, then the about picture and the fade-out.
+    void Tick() override;
+    // The music stops; a game that a win ends records it and ends.
+    void GameWon(int player) override;
+    // The hint line follows the ShowHints option.
+    void ApplyOptions() override;
     // The end message's record kind (CRecordKind) and the marks taken from it.
     void SetRecordKind(int kind);
     // From the game's asset tables: the game's own first, then its dice's
@@ -296,6 +308,10 @@ protected:
     // Stops the music, when there is a screen.
     void StopMusic();
 
+    // The game's own part of the base's frame.
+    virtual void TickGame() {}
+    // The hint line that the ShowHints option shows and hides, or null.
+    virtual CActorSprite* HintLine() { return nullptr; }
     // The per-frame parts: the intro countdown; the about picture and its
     // sound once the fade-in is over; and, once a fade-out is over, the
     // requested child scene or the end of the game scene.
