@@ -6,6 +6,7 @@
 #include "ASceneHelpNonesuch.h"
 #include "ASceneOptionsNonesuch.h"
 #include "ASceneStatsNonesuch.h"
+#include "ActorCalls.h"
 #include "AStatusNonesuch.h"
 #include "BSound.h"
 #include "CActorButton.h"
@@ -86,31 +87,10 @@ CActorButton* MakeCommandButton(CScene* scene, int x, int y, int command, CSprit
     return button;
 }
 
-void SetVisible(CActor* actor, int visible)
-{
-    if (!actor)
-        return;
-    if (visible)
-        actor->Show();
-    else
-        actor->Hide();
-}
-
-int Visible(const CActor* actor)
-{
-    return actor && !actor->IsHidden();
-}
-
 void SetState(CActorButton* button, int state)
 {
     if (button && button->GetState() != state)
         button->SetState(static_cast<short>(state));
-}
-
-void PlaySound(BSound* sound)
-{
-    if (sound)
-        sound->Play(0);
 }
 
 const CGameFlow::GameInfo& Info()
@@ -131,7 +111,7 @@ const CGameFlow::GameInfo& Info()
         },
         F::ScenesOf<ASceneOptionsNonesuch, ASceneStatsNonesuch, ASceneHelpNonesuch>(),
         71, &ADiceNonesuch::StopSounds, nullptr, F::FadeWhenLoaded,
-        F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull};
+        F::InfoMusicGoesWithAssets | F::InfoVolumeAtMostFull, RowAbout};
     return info;
 }
 
@@ -244,7 +224,7 @@ void AGameNonesuch::BuildGame()
           static_cast<CActor*>(pasMsgBottom), static_cast<CActor*>(pasInitEditBoxBkgnd),
           static_cast<CActor*>(pInitials), static_cast<CActor*>(pasGridLeft), static_cast<CActor*>(pasGridRight),
           static_cast<CActor*>(pasGridCenter), static_cast<CActor*>(pasGridVertNums), static_cast<CActor*>(pasAbout)})
-        SetVisible(hidden, 0);
+        SetShown(hidden, 0);
     SetState(pNew, CActorButton::StateDisabled);
     SetState(pUndoButton, CActorButton::StateDisabled);
 }
@@ -382,7 +362,7 @@ int AGameNonesuch::NewGame(int gameNumber)
     {
         for (CActorButton* button : {pUndoButton, pScoreButton})
         {
-            SetVisible(button, 1);
+            SetShown(button, 1);
             SetState(button, CActorButton::StateDisabled);
         }
     }
@@ -400,7 +380,7 @@ int AGameNonesuch::NewGame(int gameNumber)
         ResetActors(gameNumber, pStatus->IsContinuing());
         pStatus->StartGame(gameNumber, pStatus->IsContinuing());
     }
-    SetVisible(pasMsgTop, 0);
+    SetShown(pasMsgTop, 0);
     if (bFirstMoveDone)
         UpdateHintMessage();
     return CGame::NewGame(gameNumber);
@@ -413,17 +393,17 @@ void AGameNonesuch::ResetRollControls()
     R::ResetRollControls(b, intro, rollState, scoreState);
     rollCount = b.rollCount;
     if (rollState == R::ButtonUp && !gameOver && !intro)
-        SetVisible(pRollButton, 1);
+        SetShown(pRollButton, 1);
     SetState(pRollButton, rollState);
     SetState(pScoreButton, scoreState);
 }
 
 void AGameNonesuch::OnIntroEnded()
 {
-    SetVisible(pasTitle, 0);
+    SetShown(pasTitle, 0);
     for (CActor* actor : {static_cast<CActor*>(pRollButton), static_cast<CActor*>(pasRollButShadow),
                           static_cast<CActor*>(pScoreButton), static_cast<CActor*>(pUndoButton)})
-        SetVisible(actor, 1);
+        SetShown(actor, 1);
     ApplyHint(R::IntroHint(ShowHintsMode()));
 }
 
@@ -432,12 +412,12 @@ void AGameNonesuch::ApplyOptions()
     const R::HintUpdate u = R::OptionsHint(ShowHintsMode(), gameOver);
     if (pasMsgBottom)
         pasMsgBottom->StopBlink();
-    SetVisible(pasMsgBottom, u.visible);
+    SetShown(pasMsgBottom, u.visible);
 }
 
 void AGameNonesuch::GameOver()
 {
-    SetVisible(pasMsgBottom, 0);
+    SetShown(pasMsgBottom, 0);
     int rankAll = 0, rankPlayer = 0;
     const int first = ASceneStatsNonesuch::IsFirstGame();
     const int best = ReadBestScore(0);
@@ -467,7 +447,7 @@ void AGameNonesuch::EndGame()
     for (CActorButton* button : {pRollButton, pScoreButton, pUndoButton})
     {
         SetState(button, CActorButton::StateDisabled);
-        SetVisible(button, 0);
+        SetShown(button, 0);
     }
 }
 
@@ -479,7 +459,7 @@ void AGameNonesuch::ApplyRollAndScore(int rollState, int scoreState)
     SetState(pScoreButton, scoreState);
 }
 
-void AGameNonesuch::TickPlay()
+void AGameNonesuch::TickGame()
 {
     TickIntro();
     R::Board b = ReadBoard();
@@ -501,17 +481,9 @@ void AGameNonesuch::TickPlay()
         UpdateHintMessage();
 }
 
-void AGameNonesuch::Tick()
+void AGameNonesuch::TickEveryFrame()
 {
-    CGame::Tick();
-    if (!ready)
-        return;
-    if (!suspended)
-        TickPlay();
-    if (pasRollButShadow)
-        SetVisible(pasRollButShadow, Visible(pRollButton) && pRollButton->GetState() != CActorButton::StatePressed);
-    TickAbout(assets.Sound(RowAbout));
-    TickFadeOut();
+    ShowButtonShadow(pasRollButShadow, pRollButton);
 }
 
 // ---- hints ------------------------------------------------------------------------
@@ -528,7 +500,7 @@ void AGameNonesuch::ApplyHint(const R::HintUpdate& u)
         pasMsgBottom->MoveToXY(CFix(picture.x), CFix(kHintY));
     }
     if (u.visible >= 0)
-        SetVisible(pasMsgBottom, u.visible);
+        SetShown(pasMsgBottom, u.visible);
     Blink(pasMsgBottom, u.blinks);
 }
 
@@ -549,7 +521,7 @@ void AGameNonesuch::RollRow()
     TakeBoard(b);
     if (t.countStarted)
         ASceneStatsNonesuch::CountGameStarted();
-    SetVisible(pasMsgBottom, 0);
+    SetShown(pasMsgBottom, 0);
     if (t.firstThrow)
     {
         StartRowFall();
@@ -605,7 +577,7 @@ void AGameNonesuch::ScoreRow()
             die->DropToRow(row);
         }
     for (CActor* grid : {pasGridLeft, pasGridRight, pasGridCenter, pasGridVertNums})
-        SetVisible(grid, 1);
+        SetShown(grid, 1);
     R::ScoreActiveRow(b);
     TakeBoard(b);
     ResetRollControls();
@@ -625,7 +597,7 @@ void AGameNonesuch::UndoRow()
     if (pStatus)
         pStatus->UndoLastScore();
     SetState(pUndoButton, CActorButton::StateDisabled);
-    PlaySound(assets.Sound(RowUndo));
+    PlayOnce(assets.Sound(RowUndo));
     for (auto& row : pDice)
         for (ADiceNonesuch* die : row)
             if (die)
@@ -712,7 +684,7 @@ int AGameNonesuch::OnKeyUp(int key)
     {
     case KeyRoll:
         if (IsLeaving() || !pRollButton ||
-            !R::CanRollRow(ReadBoard(), ButtonState(pRollButton), intro || !Visible(pRollButton)))
+            !R::CanRollRow(ReadBoard(), ButtonState(pRollButton), intro || !IsShown(pRollButton)))
             return 1;
         SetState(pRollButton, CActorButton::StateUp);
         RollRow();
@@ -742,7 +714,7 @@ int AGameNonesuch::OnKeyDown(int key)
     {
     case KeyRoll:
         if (!intro && !gameOver && !IsLeaving() && ButtonState(pRollButton) != CActorButton::StateDisabled &&
-            Visible(pRollButton))
+            IsShown(pRollButton))
             SetState(pRollButton, CActorButton::StatePressed);
         return 1;
     default:

@@ -36,7 +36,6 @@ public:
 
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    void Tick() override;
     int NewGame(int gameNumber) override;
     void ApplyOptions() override;
     void GameOver() override;
@@ -113,6 +112,8 @@ protected:
     CScene* CreateHelpScene() override;
     void OnIntroEnded() override;
     void BuildGame() override;
+    void TickGame() override;
+    void TickEveryFrame() override;
 
 private:
     void ClearDiceGrid();
@@ -123,6 +124,5 @@ private:
     void ApplyRollAndScore(int rollState, int scoreState);
     int ButtonState(const CActorButton* button) const;
     int FindDie(const ADiceNonesuch* die, int* row, int* col) const;
-    void TickPlay();
     void EndGame();
 };

@@ -105,7 +105,7 @@ const CGameFlow::GameInfo& Info()
             {F::ActionExit, CGameFlow::KeyExit, 0, 694, 527, 200, RowCommands + F::CommandRowExit, 0},
         },
         F::ScenesOf<ASceneOptions, ASceneStats, ASceneHelp>(),
-        26, &ADice::StopSounds, nullptr, F::FadeAfterLoad, 0};
+        26, &ADice::StopSounds, nullptr, F::FadeAfterLoad, 0, RowJingle};
     return info;
 }
 
@@ -322,50 +322,38 @@ void AGameQuadrille::ApplyOptions()
 
 // ---- per frame --------------------------------------------------------------------
 
-void AGameQuadrille::Tick()
+void AGameQuadrille::TickGame()
 {
-    CGame::Tick();
-    if (!ready)
-        return;
-    if (!suspended)
+    TickIntro();
+
+    const int busy = IsCurrentRowRolling() || IsCurrentRowFalling();
+    int allHeld = phase < RowPhases;
+    if (phase < RowPhases)
+        for (ADice* die : pDice[phase])
+            if (die && !die->IsHeld())
+                allHeld = 0;
+    if (pRoll && !gameOver)
     {
-        TickIntro();
-
-        const int busy = IsCurrentRowRolling() || IsCurrentRowFalling();
-        int allHeld = phase < RowPhases;
-        if (phase < RowPhases)
-            for (ADice* die : pDice[phase])
-                if (die && !die->IsHeld())
-                    allHeld = 0;
-        if (pRoll && !gameOver)
-        {
-            const int blocked = busy || allHeld || rollCount >= MaxRolls;
-            if (!blocked && pRoll->GetState() == CActorButton::StateDisabled)
-                SetButtonState(pRoll, CActorButton::StateUp);
-            else if (blocked && pRoll->GetState() != CActorButton::StateDisabled)
-                SetButtonState(pRoll, CActorButton::StateDisabled);
-        }
-
-        if (phase < RowPhases && IsCurrentRowLanded() && !busy && rollCount != MaxRolls)
-            for (ADice* die : pDice[phase])
-                if (die && rollCount > 0)
-                    die->SetLocked(0);
-
-        if (phase < RowPhases && pDice[phase][0] && IsCurrentRowLanded() && !IsCurrentRowRolling() &&
-            !pDice[phase][0]->IsHidden())
-            UpdateHintMessage();
+        const int blocked = busy || allHeld || rollCount >= MaxRolls;
+        if (!blocked && pRoll->GetState() == CActorButton::StateDisabled)
+            SetButtonState(pRoll, CActorButton::StateUp);
+        else if (blocked && pRoll->GetState() != CActorButton::StateDisabled)
+            SetButtonState(pRoll, CActorButton::StateDisabled);
     }
 
-    if (pasRollButShadow)
-    {
-        if (IsShown(pRoll) && pRoll->GetState() != CActorButton::StatePressed)
-            pasRollButShadow->Show();
-        else
-            pasRollButShadow->Hide();
-    }
+    if (phase < RowPhases && IsCurrentRowLanded() && !busy && rollCount != MaxRolls)
+        for (ADice* die : pDice[phase])
+            if (die && rollCount > 0)
+                die->SetLocked(0);
 
-    TickAbout(assets.Sound(RowJingle));
-    TickFadeOut();
+    if (phase < RowPhases && pDice[phase][0] && IsCurrentRowLanded() && !IsCurrentRowRolling() &&
+        !pDice[phase][0]->IsHidden())
+        UpdateHintMessage();
+}
+
+void AGameQuadrille::TickEveryFrame()
+{
+    ShowButtonShadow(pasRollButShadow, pRoll);
 }
 
 void AGameQuadrille::OnIntroEnded()

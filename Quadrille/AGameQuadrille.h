@@ -38,7 +38,6 @@ public:
     void OnLeftDown(short px, short py) override;
     int OnKeyUp(int key) override;
     int OnKeyDown(int key) override;
-    void Tick() override;
     int NewGame(int gameNumber) override;
     void ApplyOptions() override;
     void GameOver() override;
@@ -103,6 +102,8 @@ public:
 protected:
     void OnIntroEnded() override;
     void BuildGame() override;
+    void TickGame() override;
+    void TickEveryFrame() override;
 
 private:
     void ShowHintPicture(int picture, int x);

@@ -274,9 +274,16 @@ void CGameFlow::Tick()
         return;
     if (!suspended)
         TickGame();
+    TickEveryFrame();
     CSceneAssets* own = GameAssets();
     TickAbout(own && info.aboutSoundRow >= 0 ? own->Sound(info.aboutSoundRow) : nullptr);
     TickFadeOut();
+}
+
+void CGameFlow::ShowButtonShadow(CActor* shadow, const CActorButton* button)
+{
+    if (shadow)
+        SetShown(shadow, IsShown(button) && button->GetState() != CActorButton::StatePressed);
 }
 
 void CGameFlow::TickAbout(BSound* aboutSound)

@@ -308,8 +308,12 @@ protected:
     // Stops the music, when there is a screen.
     void StopMusic();
 
-    // The game's own part of the base's frame.
+    // The game's own part of the base's frame while it is not suspended,
+    // and the part of every frame.
     virtual void TickGame() {}
+    virtual void TickEveryFrame() {}
+    // A button's shadow shows while the button shows and is not pressed.
+    static void ShowButtonShadow(CActor* shadow, const CActorButton* button);
     // The hint line that the ShowHints option shows and hides, or null.
     virtual CActorSprite* HintLine() { return nullptr; }
     // The per-frame parts: the intro countdown; the about picture and its
