@@ -27,18 +27,18 @@ std::vector<CSceneAssets::Item> AGameLevels::MessageRows(int playHintEntry)
             A::Texture(playHintEntry), InitialsFontRow()};
 }
 
-CGameFlow::GameInfo AGameLevels::LevelsInfo(std::vector<AssetTable> tables, const int menuX[4], int menuY,
-                                            int rowButtons, ChildScenes scenes, CAssetOwner* sharedOwner)
+CGameFlow::GameInfo AGameLevels::LevelsInfo(std::vector<AssetTable> tables, ChildScenes scenes,
+                                            CAssetOwner* sharedOwner, const Variant& v)
 {
     const int z = 200;
+    const int row = v.rowButtons;
     return {std::move(tables),
             {
-                {ActionOptions, KeyOptions, 0, menuX[0], menuY, z, rowButtons + ButtonRowOptions,
-                 CommandSavesInitials},
-                {ActionStats, KeyStats, 0, menuX[1], menuY, z, rowButtons + ButtonRowStats,
+                {ActionOptions, KeyOptions, 0, v.menuX[0], v.menuY, z, row + ButtonRowOptions, CommandSavesInitials},
+                {ActionStats, KeyStats, 0, v.menuX[1], v.menuY, z, row + ButtonRowStats,
                  CommandSavesInitials | CommandReleasesButton},
-                {ActionHelp, KeyHelp, KeyF1, menuX[2], menuY, z, rowButtons + ButtonRowHelp, 0},
-                {ActionExit, KeyExit, KeyF9, menuX[3], menuY, z, rowButtons + ButtonRowExit, 0},
+                {ActionHelp, KeyHelp, KeyF1, v.menuX[2], v.menuY, z, row + ButtonRowHelp, 0},
+                {ActionExit, KeyExit, KeyF9, v.menuX[3], v.menuY, z, row + ButtonRowExit, 0},
             },
             scenes,
             97,

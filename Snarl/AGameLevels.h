@@ -55,23 +55,14 @@ public:
     };
     static std::vector<CSceneAssets::Item> MessageRows(int playHintEntry);
 
-    // The game's own table, then its dice's and its panel's.
-    template <class Dice, class Panel>
-    static std::vector<AssetTable> TablesOf(CSceneAssets* assets, const std::vector<CSceneAssets::Item>* rows)
-    {
-        return {{assets, rows, 0}, TableOf<Dice>(0), TableOf<Panel>(0, 1)};
-    }
-    // Options, Stats, Help and Exit at menuX[0..3] on the line menuY, their
-    // frames from the button rows.
-    static GameInfo LevelsInfo(std::vector<AssetTable> tables, const int menuX[4], int menuY, int rowButtons,
-                               ChildScenes scenes, CAssetOwner* sharedOwner);
-
     // What makes a variant's scene its own to the shared parts.
     struct Variant
     {
         // The variant's letter in the level statistics.
         const char* statsLetter;
         int keyPrevious;
+        // Options, Stats, Help and Exit on one line.
+        int menuX[4], menuY;
         // Rows of the variant's own table.
         int rowButtons, rowStartButton, rowAbout, rowMessages;
         // Start; Previous, Restart and Next on one line.
@@ -86,6 +77,16 @@ public:
         // A failed level load makes the result 70 even after a table failed.
         int levelFailureWins;
     };
+
+    // A variant's info: its own table (the rows as read into assets), its
+    // dice's and its panel's; its menu commands; its child scenes.
+    template <class Dice, class Panel, class Options, class Stats, class Help>
+    static GameInfo InfoOf(CSceneAssets* assets, const std::vector<CSceneAssets::Item>* rows, CAssetOwner* sharedOwner,
+                           const Variant& variant)
+    {
+        return LevelsInfo({{assets, rows, 0}, TableOf<Dice>(0), TableOf<Panel>(0, 1)}, ScenesOf<Options, Stats, Help>(),
+                          sharedOwner, variant);
+    }
 
     AGameLevels(CScreen* screen, CFix originX, CFix originY, const GameInfo& info, const Variant& own);
 
@@ -166,6 +167,8 @@ protected:
     const Variant& variant;
 
 private:
+    static GameInfo LevelsInfo(std::vector<AssetTable> tables, ChildScenes scenes, CAssetOwner* sharedOwner,
+                               const Variant& variant);
     void StepLevel(CActorButton* button, int step);
     void RestartLevel();
     int IsLevelShown() const;

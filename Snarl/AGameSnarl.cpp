@@ -80,19 +80,12 @@ int ShowRingsOption()
     const COptions* options = Options();
     return options ? options->ShowRings : 1;
 }
-const CGameFlow::GameInfo& Info()
-{
-    using F = AGameLevels;
-    static const int menuX[4] = {214, 305, 383, 460};
-    static const F::GameInfo info =
-        F::LevelsInfo(F::TablesOf<ADiceSnarl, AStatusSnarl>(&assets, &AssetRows()), menuX, 520, RowButtons,
-                      F::ScenesOf<ASceneOptionsSnarl, ASceneStatsSnarl, ASceneHelpSnarl>(), &sharedTables);
-    return info;
-}
 
 const AGameLevels::Variant& Ring()
 {
     static const AGameLevels::Variant ring = {ASceneStatsSnarl::kRing, AGameSnarl::KeyPrevious,
+                                              // Options, Stats, Help, Exit on one line
+                                              {214, 305, 383, 460}, 520,
                                               // rows: buttons, Start, about, messages
                                               RowButtons, RowStartButton, RowAbout, RowMessages,
                                               // Start; Previous, Restart, Next on one line
@@ -104,6 +97,14 @@ const AGameLevels::Variant& Ring()
                                               // the level shows before Start; a level failure wins
                                               1, 0};
     return ring;
+}
+
+const CGameFlow::GameInfo& Info()
+{
+    static const CGameFlow::GameInfo info =
+        AGameLevels::InfoOf<ADiceSnarl, AStatusSnarl, ASceneOptionsSnarl, ASceneStatsSnarl, ASceneHelpSnarl>(
+            &assets, &AssetRows(), &sharedTables, Ring());
+    return info;
 }
 
 } // namespace

@@ -70,19 +70,12 @@ void CellPosition(const ALevelTether& level, int row, int col, int x0, int y0, i
     *x = col * level.colPitch + level.dieWidth / 2 + x0;
     *y = row * level.rowPitch + level.dieHeight / 2 + y0;
 }
-const CGameFlow::GameInfo& Info()
-{
-    using F = AGameLevels;
-    static const int menuX[4] = {386, 477, 555, 634};
-    static const F::GameInfo info =
-        F::LevelsInfo(F::TablesOf<ADiceTether, AStatusTether>(&assets, &AssetRows()), menuX, 502, RowButtons,
-                      F::ScenesOf<ASceneOptionsTether, ASceneStatsTether, ASceneHelpTether>(), &sharedTables);
-    return info;
-}
 
 const AGameLevels::Variant& Chain()
 {
     static const AGameLevels::Variant chain = {ASceneStatsSnarl::kChain, AGameTether::KeyPrevious,
+                                               // Options, Stats, Help, Exit on one line
+                                               {386, 477, 555, 634}, 502,
                                                // rows: buttons, Start, about, messages
                                                RowButtons, RowStartButton, RowAbout, RowMessages,
                                                // Start; Previous, Restart, Next on one line
@@ -94,6 +87,14 @@ const AGameLevels::Variant& Chain()
                                                // the level shows before Start; a level failure wins
                                                0, 1};
     return chain;
+}
+
+const CGameFlow::GameInfo& Info()
+{
+    static const CGameFlow::GameInfo info =
+        AGameLevels::InfoOf<ADiceTether, AStatusTether, ASceneOptionsTether, ASceneStatsTether, ASceneHelpTether>(
+            &assets, &AssetRows(), &sharedTables, Chain());
+    return info;
 }
 
 } // namespace
