@@ -7,6 +7,7 @@
 #include "ASceneStatsSnarl.h"
 #include "AStatusSnarl.h"
 #include "BSound.h"
+#include "CAssetOwner.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
@@ -44,23 +45,12 @@ enum AssetRow
     RowJingle,
     RowStart,
     RowStep,
-    RowOptions,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowPrevious,
-    RowRestart,
-    RowNext,
-    RowDialogs, // the six shared rows of entry 18
+    RowButtons,
+    RowDialogs = RowButtons + AGameLevels::ButtonRowCount, // the six shared rows of entry 18
     RowStartButton = RowDialogs + 6,
     RowAbout,
     RowAboutSpare,
-    RowInitialsCard,
-    RowFirstHint,
-    RowEndNewBest,
-    RowEndSolved,
-    RowPlayHint,
-    RowInitialsFont
+    RowMessages
 };
 
 const std::vector<CSceneAssets::Item>& AssetRows()
@@ -68,19 +58,14 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     using A = CSceneAssets;
     // The start sound keeps its volume.
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(90), A::Texture(90), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).KeepsVolume(), A::Wave(91),
-         A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91), A::Array(91)},
+        {A::Texture(90), A::Texture(90), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).KeepsVolume(), A::Wave(91)},
+        AGameLevels::ButtonRows(91),
         CGameFlow::DialogRows(),
-        {A::Array(93), A::Texture(94), A::Texture(94), A::Texture(89).As(CGameFlow::RoleInitialsCard),
-         A::Texture(82), A::Texture(95), A::Texture(95), A::Texture(95), CGameFlow::InitialsFontRow()},
+        {A::Array(93), A::Texture(94), A::Texture(94)},
+        AGameLevels::MessageRows(95),
     });
     return rows;
 }
-
-const unsigned kYellow = 0xFFFFFF00u;
-const int kMsgY = 102;
-const int kEndMessageX = 271;
-const int kPlayHintX = 240;
 
 // The string resource of the puzzle file's filter; the program holds none.
 const int kPuzzleFilterString = 3;
@@ -95,26 +80,36 @@ int ShowRingsOption()
     const COptions* options = Options();
     return options ? options->ShowRings : 1;
 }
+
+const AGameLevels::Variant& Ring()
+{
+    static const AGameLevels::Variant ring = {ASceneStatsSnarl::kRing, AGameSnarl::KeyPrevious,
+                                              // Options, Stats, Help, Exit on one line
+                                              {214, 305, 383, 460}, 520,
+                                              // rows: buttons, Start, about, messages
+                                              RowButtons, RowStartButton, RowAbout, RowMessages,
+                                              // Start; Previous, Restart, Next on one line
+                                              338, 222, 290, 335, 382, 462,
+                                              // first hint, play hint, end message on one line
+                                              273, 240, 271, 102,
+                                              // the initials card and box
+                                              274, 163, 342, 209,
+                                              // the level shows before Start; a level failure wins
+                                              1, 0};
+    return ring;
+}
+
 const CGameFlow::GameInfo& Info()
 {
-    using F = CGameFlow;
-    static const F::GameInfo info = {
-        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceSnarl>(0), F::TableOf<AStatusSnarl>(0, 1)},
-        {
-            {F::ActionOptions, AGameSnarl::KeyOptions, 0, 214, 520, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionStats, AGameSnarl::KeyStats, 0, 305, 520, 200, RowStats,
-             F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, AGameSnarl::KeyHelp, AGameSnarl::KeyF1, 383, 520, 200, RowHelp, 0},
-            {F::ActionExit, CGameFlow::KeyExit, AGameSnarl::KeyF9, 460, 520, 200, RowExit, 0},
-        },
-        F::ScenesOf<ASceneOptionsSnarl, ASceneStatsSnarl, ASceneHelpSnarl>(),
-        97, nullptr, &sharedTables, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    static const CGameFlow::GameInfo info =
+        AGameLevels::InfoOf<ADiceSnarl, AStatusSnarl, ASceneOptionsSnarl, ASceneStatsSnarl, ASceneHelpSnarl>(
+            &assets, &AssetRows(), &sharedTables, Ring());
     return info;
 }
 
 } // namespace
 
-AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
+AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info(), Ring())
 {
     for (int i = 0; i < Cells; ++i)
         pDice[i] = pDiceFinal[i] = nullptr;
@@ -123,28 +118,13 @@ AGameSnarl::AGameSnarl(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox
     pHeldDie = nullptr;
     ringNumber = lastPointerX = lastPointerY = grabOffsetX = grabOffsetY = 0;
     boardCentreX = boardCentreY = 0;
-    bLevelStarted = 0;
-    pStart = pPrevious = pRestart = pNext = nullptr;
-    pasBackground = pasFieldClear = pasMsgTop = nullptr;
+    pasFieldClear = pasMsgTop = nullptr;
     // A player who pressed Start keeps playing without the intro.
     bFirstMoveDone = bPlayerReady;
     bAboutShown = bPlayerReady;
 }
 
 // ---- assets -----------------------------------------------------------------------
-
-int AGameSnarl::LoadAssets()
-{
-    // Without the asset file nothing is read, not even the levels.
-    if (!screen || !screen->assetFiles[0])
-        return CSceneAssets::NoFile;
-    // A rebuild of the ring scene takes over what the scene about to go
-    // read: the old one's actors still draw with it.
-    int result = CGameFlow::LoadAssets();
-    if (LoadLevelData(screen->assetFiles[1]) != 0 && result == 0)
-        result = 70;
-    return result;
-}
 
 void AGameSnarl::ForgetAssetActors()
 {
@@ -158,20 +138,12 @@ void AGameSnarl::ForgetAssetActors()
 
 int AGameSnarl::LoadLevelData(CFileMM* dataFile)
 {
-    if (!dataFile)
-        return 1;
-    SnarlShared::levelCount = ALevelSnarl::LoadTable(*dataFile, rgLevel);
-    return 0;
+    return ReadLevelTable(dataFile, rgLevel);
 }
 
 const ALevelSnarl& AGameSnarl::Level() const
 {
     return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
-}
-
-int AGameSnarl::GetLevelCount()
-{
-    return SnarlData::MaxLevels;
 }
 
 // ---- building ---------------------------------------------------------------------
@@ -180,7 +152,7 @@ int AGameSnarl::Enter()
 {
     CGameFlowOf::Enter();
     if (bPlayerReady && pStatus)
-        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
+        pStatus->SetScore(SolvedScore(BoxInitials()));
     return 0;
 }
 
@@ -193,11 +165,7 @@ void AGameSnarl::BuildGame()
     if (ShowRingsOption())
         pasFieldClear->Hide();
     BuildCommandButtons();
-    if (!bPlayerReady)
-        pStart = SnarlShared::MakeButton(this, 338, 222, KeyStart, a.Frames(RowStartButton));
-    pPrevious = SnarlShared::MakeButton(this, 290, 462, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = SnarlShared::MakeButton(this, 335, 462, KeyRestart, a.Frames(RowRestart));
-    pNext = SnarlShared::MakeButton(this, 382, 462, KeyNext, a.Frames(RowNext));
+    MakeLevelButtons();
 
     for (int i = 0; i < Cells; ++i)
     {
@@ -207,10 +175,7 @@ void AGameSnarl::BuildGame()
         pDice[i]->Hide();
     }
 
-    pasMsgTop = new CActorSprite(this, CFix(273), CFix(kMsgY), CFix(300), a.Picture(RowFirstHint), 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(274), CFix(163), CFix(500), a.Picture(RowInitialsCard), 0);
-    MakeInitialsBox(342, 209, 300, a.Font(RowInitialsFont), kYellow);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
+    pasMsgTop = MakeMessageActors();
 
     pStatus = new AStatusSnarl(this);
     status = pStatus;
@@ -316,15 +281,9 @@ void AGameSnarl::HideAllDice()
     }
 }
 
-int AGameSnarl::IsButtonLive(const CActorButton* button)
-{
-    return button && !button->IsHidden() && button->GetState() != CActorButton::StateDisabled;
-}
-
 void AGameSnarl::UpdateLevelButtons(int level)
 {
-    SetButtonState(pPrevious, level == 0 ? CActorButton::StateDisabled : CActorButton::StateUp);
-    SetButtonState(pNext, level < SnarlShared::levelCount - 1 ? CActorButton::StateUp : CActorButton::StateDisabled);
+    AGameLevels::UpdateLevelButtons(level);
     SetButtonState(pRestart, CActorButton::StateUp);
 }
 
@@ -338,12 +297,14 @@ void AGameSnarl::OnIntroEnded()
 
 void AGameSnarl::Start()
 {
+    if (intro || gameOver || bPlayerReady || IsLeaving())
+        return;
     HideActor(pasInitEditBoxBkgnd);
     CloseInitials();
     UpdateHintMessage();
     UpdateLevelButtons(GetLevel());
     if (pStatus)
-        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(pInitials ? pInitials->GetText() : "???") * 1000);
+        pStatus->SetScore(SolvedScore(BoxInitials()));
     HideActor(pStart);
     PlayOnce(assets.Sound(RowStart));
     for (CActorButton* button : {pPrevious, pNext, pRestart})
@@ -358,39 +319,13 @@ void AGameSnarl::Start()
 
 void AGameSnarl::UpdateHintMessage()
 {
-    if (!pasMsgTop || pasMsgTop->GetImage() == assets.Picture(RowPlayHint))
+    if (!TakePlayHint())
         return;
-    pasMsgTop->SetSprite(assets.Picture(RowPlayHint));
-    pasMsgTop->MoveToXY(CFix(kPlayHintX), CFix(kMsgY));
     if (ShowHintsMode() != 0 && !gameOver)
         ShowHint(pasMsgTop, 2);
     else
         // Without hints the last level's end message must not stay.
         pasMsgTop->Hide();
-}
-
-void AGameSnarl::GameWon(int)
-{
-    // A puzzle file's level is not the data file's level 0.
-    if (IsPuzzleLevel(GetLevel()))
-        ASceneStatsSnarl::RecordLevelFinished(0, 0);
-    else
-        ASceneStatsSnarl::RecordLevelFinished(GetLevel(), 1);
-    StopMusic();
-}
-
-void AGameSnarl::GameOver()
-{
-    CGame::GameOver();
-    if (!pasMsgTop)
-        return;
-    const int newBest = pStatus && pStatus->IsNewBest();
-    pasMsgTop->SetSprite(assets.Picture(newBest ? RowEndNewBest : RowEndSolved));
-    pasMsgTop->MoveToXY(CFix(kEndMessageX), CFix(kMsgY));
-    pasMsgTop->StopBlink();
-    pasMsgTop->Show();
-    if (newBest)
-        SetDiceCelebrationColourCycle();
 }
 
 void AGameSnarl::SetDiceCelebrationColourCycle()
@@ -402,13 +337,7 @@ void AGameSnarl::SetDiceCelebrationColourCycle()
 
 void AGameSnarl::ApplyOptions()
 {
-    ApplyHintOption(pasMsgTop);
-    if (pStatus)
-    {
-        COptions* options = Options();
-        pStatus->SetScore(ASceneStatsSnarl::CountSolvedLevels(options ? options->GetInitials() : "???") * 1000);
-        pStatus->ShowLevel(GetLevel());
-    }
+    AGameLevels::ApplyOptions();
     if (pasFieldClear)
     {
         if (ShowRingsOption())
@@ -416,13 +345,6 @@ void AGameSnarl::ApplyOptions()
         else
             pasFieldClear->Show();
     }
-}
-
-void AGameSnarl::ResetScore()
-{
-    if (pStatus)
-        pStatus->ShowLevel(GetLevel());
-    CGame::ResetScore();
 }
 
 void AGameSnarl::LoadInitials()
@@ -532,11 +454,7 @@ void AGameSnarl::ReleaseRing(ADiceSnarl* die)
 {
     if (!die || heldIndex < 0)
         return;
-    if (!bLevelStarted)
-    {
-        ASceneStatsSnarl::CountLevelStarted();
-        bLevelStarted = 1;
-    }
+    MarkLevelStarted();
     const ALevelSnarl& record = Level();
     const ADiceSnarl* decision = pDice[DecisionCell];
     int step = StepNone;
@@ -548,15 +466,10 @@ void AGameSnarl::ReleaseRing(ADiceSnarl* die)
     heldIndex = -1;
     pHeldDie = nullptr;
     if (IsBoardSolved() && !gameOver)
-    {
-        GameWon(0);
-        if (pStatus)
-            pStatus->MarkWon(0);
-        GameOver();
-    }
+        FinishLevel();
 }
 
-void AGameSnarl::DropHeldRing()
+void AGameSnarl::DropHeld()
 {
     if (heldIndex < 0)
         return;
@@ -632,84 +545,19 @@ void AGameSnarl::OpenPuzzleFile()
 
 // ---- commands -----------------------------------------------------------------------
 
-void AGameSnarl::OnNewGameAnswered(int yes)
-{
-    if (yes)
-        NewGame(GetLevel());
-    else if (screen)
-        screen->PlayMusic(1);
-}
-
 void AGameSnarl::OnCommand(int action)
 {
     if (action == ActionExit)
-        DropHeldRing();
+        DropHeld();
 }
 
-int AGameSnarl::OnKeyUp(int key)
+int AGameSnarl::OnGameKeyUp(int key)
 {
-    if (HandleCommandKey(key))
-        return 1;
-    switch (key)
-    {
-    case KeyStart:
-        if (intro || gameOver || bPlayerReady || IsLeaving())
-            return 1;
-        Start();
-        return 1;
-    case KeyLoad:
-    {
-        const COptions* options = Options();
-        // Only a player at the board, with no ring in hand, loads a puzzle.
-        if (!options || !options->File1LoadEnabled || !bPlayerReady || heldIndex >= 0 || IsLeaving())
-            return 0;
+    if (key != KeyLoad)
+        return -1;
+    const COptions* options = Options();
+    // Only a player at the board, with no ring in hand, loads a puzzle.
+    if (options && options->File1LoadEnabled && bPlayerReady && heldIndex < 0 && !IsLeaving())
         OpenPuzzleFile();
-        return 0;
-    }
-    case KeyNext:
-        if (IsButtonLive(pNext) && !IsLeaving())
-        {
-            DropHeldRing();
-            NewGame(GetLevel() + 1);
-        }
-        return 1;
-    case KeyPrevious:
-        if (IsButtonLive(pPrevious) && !IsLeaving())
-        {
-            DropHeldRing();
-            NewGame(GetLevel() - 1);
-        }
-        return 1;
-    case KeyRestart:
-        if (!IsButtonLive(pRestart) || IsLeaving())
-            return 1;
-        if (gameOver)
-            NewGame(GetLevel());
-        else if (!pasAbout || pasAbout->IsHidden())
-        {
-            DropHeldRing();
-            OpenConfirmDialog(0);
-        }
-        return 1;
-    default:
-        HandleGestureKey(key, 1);
-        return 1;
-    }
+    return 0;
 }
-
-int AGameSnarl::OnKeyDown(int key)
-{
-    if (const int taken = HandleFirstKeyDown(key, !bPlayerReady); taken >= 0)
-        return taken;
-    switch (key)
-    {
-    case KeyStart:
-        if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
-            SetButtonState(pStart, CActorButton::StatePressed);
-        return 1;
-    default:
-        HandleGestureKeyDown(key);
-        return 1;
-    }
-}
-

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "AGameLevels.h"
 #include "ALevelSnarl.h"
-#include "CAssetOwner.h"
 #include "CFilePath.h"
 #include "CGameFlowOf.h"
 #include "SnarlData.h"
@@ -9,7 +9,6 @@
 
 class ADiceSnarl;
 class AStatusSnarl;
-class CActorButton;
 class CActorSprite;
 class CFileMM;
 
@@ -18,38 +17,28 @@ class CFileMM;
 // four nested rings through it; dragging turns the ring cell by cell, and
 // the level is solved when the play board shows the target. 25 levels come
 // from the data file; a puzzle file can take the place of the first.
-class AGameSnarl : public CGameFlowOf<AGameSnarl, AStatusSnarl>
+class AGameSnarl : public CGameFlowOf<AGameSnarl, AStatusSnarl, AGameLevels>
 {
 public:
     enum
     {
         Cells = SnarlRules::CellCount,
         // Commands.
-        KeyStart = 13,
         KeyLoad = 76, // 'L'
-        KeyNext = 114,
-        KeyRestart = 117,
         KeyPrevious = 121
     };
 
     AGameSnarl(CScreen* screen, CFix originX, CFix originY);
 
-    int OnKeyUp(int key) override;
-    int OnKeyDown(int key) override;
-    // The tables as the base reads them (or takes them over), then the levels.
-    int LoadAssets() override;
     int Enter() override;
     void Tick() override;
     int NewGame(int level) override;
-    void GameWon(int player) override;
-    void ResetScore() override;
+    // The shared options, and the board without markings.
     void ApplyOptions() override;
-    void GameOver() override;
-    int GetLevelCount() override;
 
     // The ring levels of the data file (entry 0) into rgLevel; 0 on success.
     // A malformed file raises CFileException.
-    int LoadLevelData(CFileMM* dataFile);
+    int LoadLevelData(CFileMM* dataFile) override;
     // The puzzle file named by filePath into record 0 (see ALevelSnarl).
     // A refused file says so in a message box and leaves the record.
     int LoadPuzzleFile();
@@ -63,9 +52,10 @@ public:
     // A die's left press and release (the dice call them).
     void PressRing(ADiceSnarl* die, int grabX, int grabY);
     void ReleaseRing(ADiceSnarl* die);
-    void UpdateLevelButtons(int level);
+    // The shared buttons and Restart enabled.
+    void UpdateLevelButtons(int level) override;
     void UpdateHintMessage();
-    void SetDiceCelebrationColourCycle();
+    void SetDiceCelebrationColourCycle() override;
     void LoadInitials();
 
     // The level shown and its record.
@@ -94,38 +84,29 @@ public:
     int grabOffsetY;
     int boardCentreX;
     int boardCentreY;
-    int bLevelStarted;
 
-    CActorButton* pStart;
-    CActorButton* pPrevious;
-    CActorButton* pRestart;
-    CActorButton* pNext;
-    CActorSprite* pasBackground;
     CActorSprite* pasFieldClear;
     CActorSprite* pasMsgTop;
 
 protected:
     void ForgetAssetActors() override;
-    // A help page over the board does not take the commands.
-    int CommandBlocked(int) override { return overlay1Shown; }
     void OnCommand(int action) override;
-    // Game 6's options, statistics and help scenes are not there yet.
     void OnIntroEnded() override;
-    void OnNewGameAnswered(int yes) override;
     void BuildGame() override;
+    int OnGameKeyUp(int key) override;
+    // Ignored during the intro, after game over and once the player is ready.
+    void Start() override;
+    // Ends a drag that a dialog or a level change would leave behind.
+    void DropHeld() override;
+    CActorSprite* MessageLine() const override { return pasMsgTop; }
+    // A puzzle file's level is not the data file's level 0.
+    int CountsAsSolved(int level) const override { return !IsPuzzleLevel(level); }
 
 private:
-    void Start();
     void TickRingDrag();
     // The pointer in scene pixels.
     void PointerPosition(int* x, int* y);
     // Turns the codes of the held ring one step and sends its dice home.
     void StepRing(int step);
-    // Ends a drag that a dialog or a level change would leave behind.
-    void DropHeldRing();
     void OpenPuzzleFile();
-    // 1 when the button is there, visible and not disabled.
-    static int IsButtonLive(const CActorButton* button);
-
-    // Which instance owns the shared pictures and sounds.
 };

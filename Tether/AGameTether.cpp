@@ -7,6 +7,7 @@
 #include "ASceneStatsTether.h"
 #include "AStatusTether.h"
 #include "BSound.h"
+#include "CAssetOwner.h"
 #include "CActorButton.h"
 #include "CActorSprite.h"
 #include "CEditBox.h"
@@ -35,23 +36,12 @@ enum AssetRow
     RowClick,
     RowJingle,
     RowStart,
-    RowOptions,
-    RowStats,
-    RowHelp,
-    RowExit,
-    RowPrevious,
-    RowRestart,
-    RowNext,
-    RowStartButton,
+    RowButtons,
+    RowStartButton = RowButtons + AGameLevels::ButtonRowCount,
     RowDialogs, // the six shared rows of entry 18
     RowLevelFrame = RowDialogs + 6,
     RowAbout,
-    RowInitialsCard,
-    RowFirstHint,
-    RowEndNewBest,
-    RowEndSolved,
-    RowPlayHint,
-    RowInitialsFont
+    RowMessages
 };
 
 const std::vector<CSceneAssets::Item>& AssetRows()
@@ -59,28 +49,19 @@ const std::vector<CSceneAssets::Item>& AssetRows()
     using A = CSceneAssets;
     // The start sound is not read after a jingle that failed, and keeps its volume.
     static const std::vector<A::Item> rows = A::Join({
-        {A::Texture(100), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).AfterGoodSound().KeepsVolume(),
-         A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92), A::Array(92),
-         A::Array(92)},
+        {A::Texture(100), CGameFlow::ClickRow(), A::Wave(91), A::Wave(91).AfterGoodSound().KeepsVolume()},
+        AGameLevels::ButtonRows(92),
+        {A::Array(92)},
         CGameFlow::DialogRows(),
-        {A::Texture(101), A::Texture(94), A::Texture(89).As(CGameFlow::RoleInitialsCard), A::Texture(82),
-         A::Texture(95), A::Texture(95), A::Texture(102), CGameFlow::InitialsFontRow()},
+        {A::Texture(101), A::Texture(94)},
+        AGameLevels::MessageRows(102),
     });
     return rows;
 }
 
-const unsigned kYellow = 0xFFFFFF00u;
-const int kHintY = 84;
-
 bool IsMoveKey(int key)
 {
     return TetherRules::KeyDirection(key, nullptr, nullptr) != 0;
-}
-
-const char* Initials()
-{
-    COptions* options = GetAppOptions();
-    return options ? options->GetInitials() : "???";
 }
 
 // Position of cell (row, col) of a grid with its origin: the die's centre.
@@ -89,34 +70,43 @@ void CellPosition(const ALevelTether& level, int row, int col, int x0, int y0, i
     *x = col * level.colPitch + level.dieWidth / 2 + x0;
     *y = row * level.rowPitch + level.dieHeight / 2 + y0;
 }
+
+const AGameLevels::Variant& Chain()
+{
+    static const AGameLevels::Variant chain = {ASceneStatsSnarl::kChain, AGameTether::KeyPrevious,
+                                               // Options, Stats, Help, Exit on one line
+                                               {386, 477, 555, 634}, 502,
+                                               // rows: buttons, Start, about, messages
+                                               RowButtons, RowStartButton, RowAbout, RowMessages,
+                                               // Start; Previous, Restart, Next on one line
+                                               124, 500, 76, 121, 168, 492,
+                                               // first hint, play hint, end message on one line
+                                               60, 44, 60, 84,
+                                               // the initials card and box
+                                               60, 433, 128, 479,
+                                               // the level shows before Start; a level failure wins
+                                               0, 1};
+    return chain;
+}
+
 const CGameFlow::GameInfo& Info()
 {
-    using F = CGameFlow;
-    static const F::GameInfo info = {
-        {{&assets, &AssetRows(), 0}, F::TableOf<ADiceTether>(0), F::TableOf<AStatusTether>(0, 1)},
-        {
-            {F::ActionOptions, AGameTether::KeyOptions, 0, 386, 502, 200, RowOptions, F::CommandSavesInitials},
-            {F::ActionStats, AGameTether::KeyStats, 0, 477, 502, 200, RowStats,
-             F::CommandSavesInitials | F::CommandReleasesButton},
-            {F::ActionHelp, AGameTether::KeyHelp, AGameTether::KeyF1, 555, 502, 200, RowHelp, 0},
-            {F::ActionExit, CGameFlow::KeyExit, AGameTether::KeyF9, 634, 502, 200, RowExit, 0},
-        },
-        F::ScenesOf<ASceneOptionsTether, ASceneStatsTether, ASceneHelpTether>(),
-        97, nullptr, &sharedTables, F::FadeAfterLoad, F::InfoMusicGoesWithAssets};
+    static const CGameFlow::GameInfo info =
+        AGameLevels::InfoOf<ADiceTether, AStatusTether, ASceneOptionsTether, ASceneStatsTether, ASceneHelpTether>(
+            &assets, &AssetRows(), &sharedTables, Chain());
     return info;
 }
 
 } // namespace
 
-AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info())
+AGameTether::AGameTether(CScreen* owner, CFix ox, CFix oy) : CGameFlowOf(owner, ox, oy, Info(), Chain())
 {
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
             pDice[r][c] = pDiceFinal[r][c] = nullptr;
     TetherRules::LinkChain(&chain, nullptr, 0, 0);
-    bLevelStarted = bQuitRequested = 0;
-    pStart = pPrevious = pRestart = pNext = nullptr;
-    pasBackground = pasRoundBox = pasMsgBottom = nullptr;
+    bQuitRequested = 0;
+    pasRoundBox = pasMsgBottom = nullptr;
 }
 
 AGameTether::~AGameTether()
@@ -127,7 +117,7 @@ AGameTether::~AGameTether()
 
 // ---- assets -----------------------------------------------------------------------
 
-int AGameTether::LoadAssets()
+int AGameTether::LoadTables()
 {
     FreeAssets();
     // A same-variant rebuild reads the tables again rather than taking them
@@ -144,18 +134,12 @@ int AGameTether::LoadAssets()
     auto read = [file](const AssetTable& table) { return table.assets->Load(file, *table.rows, table.stopAtBadSound); };
     if (read(tables[1]) != 0 || read(tables[2]) != 0)
         result = CSceneAssets::MissingItem;
-    CFileMM* data = screen->assetFiles[1];
-    if (!data || LoadLevelData(data) != 0)
-        result = 70;
     return result;
 }
 
 int AGameTether::LoadLevelData(CFileMM* dataFile)
 {
-    if (!dataFile)
-        return 1;
-    SnarlShared::levelCount = ALevelTether::LoadTable(*dataFile, rgLevel);
-    return 0;
+    return ReadLevelTable(dataFile, rgLevel);
 }
 
 void AGameTether::ForgetAssetActors()
@@ -174,7 +158,7 @@ int AGameTether::Enter()
 {
     CGameFlowOf::Enter();
     if (SnarlShared::bPlayerReady && pStatus)
-        pStatus->SetScore(SolvedScore());
+        pStatus->SetScore(SolvedScore(OptionInitials()));
     return 0;
 }
 
@@ -186,11 +170,7 @@ void AGameTether::BuildGame()
     bFirstMoveDone = ready;
     pasBackground = new CActorSprite(this, CFix(0), CFix(0), CFix(32767), a.Picture(RowBackground), 0);
     BuildCommandButtons();
-    if (!ready)
-        pStart = SnarlShared::MakeButton(this, 124, 500, KeyStart, a.Frames(RowStartButton));
-    pPrevious = SnarlShared::MakeButton(this, 76, 492, KeyPrevious, a.Frames(RowPrevious));
-    pRestart = SnarlShared::MakeButton(this, 121, 492, KeyRestart, a.Frames(RowRestart));
-    pNext = SnarlShared::MakeButton(this, 168, 492, KeyNext, a.Frames(RowNext));
+    MakeLevelButtons();
 
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c)
@@ -203,10 +183,7 @@ void AGameTether::BuildGame()
             pDice[r][c]->Hide();
         }
 
-    pasMsgBottom = new CActorSprite(this, CFix(60), CFix(kHintY), CFix(300), a.Picture(RowFirstHint), 0);
-    pasInitEditBoxBkgnd = new CActorSprite(this, CFix(60), CFix(433), CFix(500), a.Picture(RowInitialsCard), 0);
-    MakeInitialsBox(128, 479, 300, a.Font(RowInitialsFont), kYellow);
-    pasAbout = new CActorSprite(this, CFix(271), CFix(118), CFix(100), a.Picture(RowAbout), 0);
+    pasMsgBottom = MakeMessageActors();
     pasRoundBox = new CActorSprite(this, CFix(122), CFix(392), CFix(500), a.Picture(RowLevelFrame), 0);
 
     pStatus = new AStatusTether(this);
@@ -232,11 +209,6 @@ void AGameTether::BuildGame()
 const ALevelTether& AGameTether::Level() const
 {
     return rgLevel[SnarlShared::LevelIndex(GetCurrentGameNumber())];
-}
-
-int AGameTether::GetLevelCount()
-{
-    return SnarlData::MaxLevels;
 }
 
 int AGameTether::GetPlayRows() const
@@ -378,22 +350,6 @@ int AGameTether::IsChainOnTarget() const
                                         level.targetRowOffset, level.targetColOffset);
 }
 
-void AGameTether::UpdateLevelButtons(int level)
-{
-    SetButtonState(pPrevious, level == 0 ? CActorButton::StateDisabled : CActorButton::StateUp);
-    SetButtonState(pNext, level < SnarlShared::levelCount - 1 ? CActorButton::StateUp : CActorButton::StateDisabled);
-}
-
-int AGameTether::IsUsable(const CActorButton* button)
-{
-    return IsShown(button) && button->GetState() != CActorButton::StateDisabled;
-}
-
-int AGameTether::SolvedScore() const
-{
-    return ASceneStatsTether::CountSolvedLevels(Initials()) * AStatusTether::LevelPoints;
-}
-
 // ---- game flow --------------------------------------------------------------------
 
 int AGameTether::NewGame(int level)
@@ -430,7 +386,7 @@ void AGameTether::Start()
     SnarlShared::bPlayerReady = 1;
     UpdateHintMessage();
     if (pStatus)
-        pStatus->SetScore(SolvedScore());
+        pStatus->SetScore(SolvedScore(OptionInitials()));
     HideActor(pStart);
     PlayOnce(assets.Sound(RowStart));
     for (CActor* shown : {static_cast<CActor*>(pPrevious), static_cast<CActor*>(pRestart),
@@ -448,30 +404,6 @@ void AGameTether::Start()
     ADiceTether::SelectStartLead();
 }
 
-void AGameTether::GameWon(int)
-{
-    ASceneStatsTether::RecordLevelFinished(GetCurrentGameNumber(), 1);
-    StopMusic();
-}
-
-void AGameTether::GameOver()
-{
-    CGame::GameOver();
-    ShowEndMessage(pStatus && pStatus->IsNewBest());
-}
-
-void AGameTether::ShowEndMessage(int newBest)
-{
-    if (!pasMsgBottom)
-        return;
-    pasMsgBottom->StopBlink();
-    pasMsgBottom->MoveToXY(CFix(60), CFix(kHintY));
-    pasMsgBottom->SetSprite(assets.Picture(newBest ? RowEndNewBest : RowEndSolved));
-    pasMsgBottom->Show();
-    if (newBest)
-        SetDiceCelebrationColourCycle();
-}
-
 void AGameTether::SetDiceCelebrationColourCycle()
 {
     for (auto& row : pDice)
@@ -480,37 +412,15 @@ void AGameTether::SetDiceCelebrationColourCycle()
                 die->bCelebrate = 1;
 }
 
-void AGameTether::ResetScore()
-{
-    if (pStatus && SnarlShared::bPlayerReady)
-        pStatus->ShowLevel(GetCurrentGameNumber());
-    CGame::ResetScore();
-}
-
-void AGameTether::ApplyOptions()
-{
-    ApplyHintOption(pasMsgBottom);
-    if (!pStatus)
-        return;
-    pStatus->SetScore(SolvedScore());
-    // The level and its mark stay hidden until Start.
-    if (SnarlShared::bPlayerReady)
-        pStatus->ShowLevel(GetCurrentGameNumber());
-}
-
 void AGameTether::LoadInitials()
 {
     if (pInitials)
-        pInitials->SetText(Initials(), 1);
+        pInitials->SetText(OptionInitials(), 1);
 }
 
 void AGameTether::UpdateHintMessage()
 {
-    if (!pasMsgBottom || pasMsgBottom->GetImage() == assets.Picture(RowPlayHint))
-        return;
-    pasMsgBottom->MoveToXY(CFix(44), CFix(kHintY));
-    pasMsgBottom->SetSprite(assets.Picture(RowPlayHint));
-    if (ShowHintsMode() == 0 || gameOver)
+    if (!TakePlayHint() || ShowHintsMode() == 0 || gameOver)
         return;
     pasMsgBottom->StopBlink();
     ShowHint(pasMsgBottom, 2);
@@ -548,24 +458,12 @@ void AGameTether::OnQuitAnswered(int yes)
     CGameFlow::OnQuitAnswered(yes);
 }
 
-void AGameTether::OnNewGameAnswered(int yes)
-{
-    if (yes)
-        NewGame(GetCurrentGameNumber());
-    else if (screen)
-        screen->PlayMusic(1);
-}
-
 // ---- commands ---------------------------------------------------------------------
 
 void AGameTether::MoveKeyDown(int key)
 {
     // The first movement key counts the level as started, before Start too.
-    if (!bLevelStarted)
-    {
-        ASceneStatsTether::CountLevelStarted();
-        bLevelStarted = 1;
-    }
+    MarkLevelStarted();
     if (gameOver || !SnarlShared::bPlayerReady || IsLeaving())
         return;
     const ALevelTether& level = Level();
@@ -576,74 +474,31 @@ void AGameTether::MoveKeyUp()
 {
     if (!SnarlShared::bPlayerReady || gameOver || !IsChainOnTarget())
         return;
-    GameWon(0);
-    if (pStatus)
-        pStatus->MarkWon(0);
-    GameOver();
+    FinishLevel();
 }
 
-int AGameTether::OnKeyUp(int key)
+int AGameTether::OnGameKeyUp(int key)
 {
-    if (HandleCommandKey(key))
-        return 1;
-    if (IsMoveKey(key))
-    {
-        MoveKeyUp();
-        return 1;
-    }
-    switch (key)
-    {
-    case KeyStart:
-        Start();
-        return 1;
-    case KeyNext:
-    case KeyPrevious:
-    {
-        CActorButton* button = key == KeyNext ? pNext : pPrevious;
-        if (IsLeaving() || !IsUsable(button))
-            return 1;
-        NewGame(GetCurrentGameNumber() + (key == KeyNext ? 1 : -1));
-        return 1;
-    }
-    case KeyRestart:
-        if (IsLeaving() || !IsUsable(pRestart))
-            return 1;
-        if (gameOver)
-            NewGame(GetCurrentGameNumber());
-        else if (!IsShown(pasAbout))
-            OpenConfirmDialog(0);
-        return 1;
-    default:
-        HandleGestureKey(key, 1);
-        return 1;
-    }
+    if (!IsMoveKey(key))
+        return -1;
+    MoveKeyUp();
+    return 1;
 }
 
-int AGameTether::OnKeyDown(int key)
+int AGameTether::OnGameKeyDown(int key)
 {
-    if (const int taken = HandleFirstKeyDown(key, !SnarlShared::bPlayerReady); taken >= 0)
-        return taken;
     if (IsMoveKey(key))
     {
         MoveKeyDown(key);
         return 1;
     }
-    switch (key)
-    {
-    case KeyStart:
-        if (!intro && !gameOver && pStart && pStart->GetState() == CActorButton::StateUp)
-            SetButtonState(pStart, CActorButton::StatePressed);
-        return 1;
-    case KeyInsert:
-        // The chain is hidden before Start, and a switch mid-glide would turn
-        // the wrong end's links.
-        if (SnarlShared::bPlayerReady && !ADiceTether::IsChainGliding())
-            ADiceTether::SwitchLead();
-        return 1;
-    default:
-        HandleGestureKeyDown(key);
-        return 1;
-    }
+    if (key != KeyInsert)
+        return -1;
+    // The chain is hidden before Start, and a switch mid-glide would turn
+    // the wrong end's links.
+    if (SnarlShared::bPlayerReady && !ADiceTether::IsChainGliding())
+        ADiceTether::SwitchLead();
+    return 1;
 }
 
 void AGameTether::OnRightDown(short px, short py)

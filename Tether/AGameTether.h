@@ -1,13 +1,12 @@
 #pragma once
 
-#include "CAssetOwner.h"
 #include "CGameFlowOf.h"
+#include "Snarl/AGameLevels.h"
 #include "Snarl/ALevelTether.h"
 #include "TetherRules.h"
 
 class ADiceTether;
 class AStatusTether;
-class CActorButton;
 class CActorSprite;
 class CFileMM;
 
@@ -15,7 +14,7 @@ class CFileMM;
 // to 6 x 6 dice and a chain of as many dice on a play grid that the arrow
 // keys steer from its lead end onto the window's place. The chain model
 // (TetherRules) decides; the dice follow it.
-class AGameTether : public CGameFlowOf<AGameTether, AStatusTether>
+class AGameTether : public CGameFlowOf<AGameTether, AStatusTether, AGameLevels>
 {
 public:
     enum
@@ -23,33 +22,20 @@ public:
         Rows = TetherRules::MaxRows,
         Cols = TetherRules::MaxCols,
         // Commands.
-        KeyStart = 13,
         KeyInsert = 45,
-        KeyNext = 114,
-        KeyPrevious = 116,
-        KeyRestart = 117
+        KeyPrevious = 116
     };
 
     AGameTether(CScreen* screen, CFix originX, CFix originY);
     ~AGameTether() override;
 
     void OnRightDown(short px, short py) override;
-    int OnKeyUp(int key) override;
-    int OnKeyDown(int key) override;
-    // Reads the tables (the dice's and the panel's even after a sound of
-    // the scene's failed), then the levels.
-    int LoadAssets() override;
     int Enter() override;
     void Tick() override;
     int NewGame(int level) override;
-    void GameWon(int player) override;
-    void ResetScore() override;
-    void ApplyOptions() override;
-    void GameOver() override;
-    int GetLevelCount() override;
 
     // The level table from the data file's chain entry; 0 on success.
-    int LoadLevelData(CFileMM* dataFile);
+    int LoadLevelData(CFileMM* dataFile) override;
     void SetupLevel(int level);
     // Links the level's chain and its dice; 1 with a chain.
     int LinkChain(int level);
@@ -60,9 +46,8 @@ public:
     // Before the dice move: the body's links take their new cells and shapes.
     void ShiftBodyLinks();
     void HideAllDice();
-    void UpdateLevelButtons(int level);
     void UpdateHintMessage();
-    void SetDiceCelebrationColourCycle();
+    void SetDiceCelebrationColourCycle() override;
     // The options' initials into the initials box.
     void LoadInitials();
 
@@ -79,34 +64,27 @@ public:
     ADiceTether* pDiceFinal[Rows][Cols];
     ALevelTether rgLevel[SnarlData::MaxLevels];
     TetherRules::Chain chain;
-    int bLevelStarted;
     int bQuitRequested;
 
-    CActorButton* pStart;
-    CActorButton* pPrevious;
-    CActorButton* pRestart;
-    CActorButton* pNext;
-    CActorSprite* pasBackground;
     CActorSprite* pasRoundBox;
     CActorSprite* pasMsgBottom;
 
 protected:
     void ForgetAssetActors() override;
-    // A help page over the board does not take the commands.
-    int CommandBlocked(int) override { return overlay1Shown; }
     void OnIntroEnded() override;
     void OnQuitAnswered(int yes) override;
-    void OnNewGameAnswered(int yes) override;
     void BuildGame() override;
+    // Reads the tables again (the dice's and the panel's even after a sound
+    // of the scene's failed).
+    int LoadTables() override;
+    // The moves and the lead switch.
+    int OnGameKeyUp(int key) override;
+    int OnGameKeyDown(int key) override;
+    // Ignored during the intro and once the player is ready.
+    void Start() override;
+    CActorSprite* MessageLine() const override { return pasMsgBottom; }
 
 private:
-    void Start();
     void MoveKeyDown(int key);
     void MoveKeyUp();
-    // Next, Previous and Restart act only while shown and enabled.
-    static int IsUsable(const CActorButton* button);
-    void ShowEndMessage(int newBest);
-    int SolvedScore() const;
-
-    // The instance whose LoadAssets made the class's assets: only it frees them.
 };
