@@ -10,18 +10,14 @@ ADiceDragNonesuch* pDiceDragNonesuch = nullptr;
 namespace
 {
 const CAnimParams kStill = {0, 0, 1.0f};
-
-// The ghost's pictures are read with the dice's.
-CSpriteArray* GhostSet(int colour)
-{
-    return ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhosts, colour);
-}
 } // namespace
 
+// The ghost's pictures are read with the dice's.
 ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorDragGhost(owner, px, py, pz, GhostSet(0), &kStill, 0, 1), iColour(Random(4))
+    : CActorDragGhost(owner, px, py, pz, ADiceNonesuch::assets, ADiceNonesuch::RowGhosts, ADiceNonesuch::RowGhostShadow,
+                      &kStill, 1),
+      iColour(Random(4))
 {
-    MakeShadow(ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhostShadow), &kStill, 1);
     SetGhostColour(0);
     stopped = 1;
     Hide();
@@ -30,14 +26,10 @@ ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
 void ADiceDragNonesuch::SetGhostColour(int colour)
 {
     iColour = colour >= 0 && colour < Colours ? colour : 0;
-    SetAnimation(GhostSet(iColour), &kStill, 0, 0);
+    SetAnimation(GhostFrames(iColour), &kStill, 0, 0);
     Rewind();
     stopped = 1;
-    if (pShadow)
-    {
-        pShadow->SetFrame(iColour);
-        pShadow->stopped = 1;
-    }
+    ShadowShows(iColour);
 }
 
 void ADiceDragNonesuch::SetGhostDie(int face, int colour)

@@ -8,33 +8,23 @@ ADiceDrag* pDiceDrag = nullptr;
 namespace
 {
 const CAnimParams kFrozen = {0, 0, 8.0f};
-
-// The ghost's pictures are read with the dice's.
-CSpriteArray* GhostSet(int colour)
-{
-    return ADice::assets.Frames(ADice::RowGhosts, colour);
-}
 } // namespace
 
+// The ghost's pictures are read with the dice's.
 ADiceDrag::ADiceDrag(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorDragGhost(owner, px, py, pz, GhostSet(0), &kFrozen, 0, 0), colour(0)
+    : CActorDragGhost(owner, px, py, pz, ADice::assets, ADice::RowGhosts, ADice::RowGhostShadow, &kFrozen, 0), colour(0)
 {
     stopped = 1;
     Hide();
-    MakeShadow(ADice::assets.Frames(ADice::RowGhostShadow), &kFrozen, 0);
 }
 
 void ADiceDrag::SetColourFace(int face, int newColour)
 {
     colour = newColour >= 0 && newColour < Colours ? newColour : 0;
-    SetAnimation(GhostSet(colour), &kFrozen, 0, 0);
+    SetAnimation(GhostFrames(colour), &kFrozen, 0, 0);
     SetFrame(face - 1);
     stopped = 1;
-    if (pShadow)
-    {
-        pShadow->SetFrame(colour);
-        pShadow->stopped = 1;
-    }
+    ShadowShows(colour);
 }
 
 void ADiceDrag::Tick(int dt)

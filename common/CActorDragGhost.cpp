@@ -2,6 +2,30 @@
 
 #include "CInputEvent.h"
 #include "CScene.h"
+#include "CSceneAssets.h"
+
+// The shadow lies at the ghost's place, 2 depth units nearer, stopped and hidden.
+CActorDragGhost::CActorDragGhost(CScene* owner, CFix px, CFix py, CFix pz, const CSceneAssets& table, int row,
+                                 int shadowRow, const CAnimParams* ghostParams, int ghostOnce)
+    : CActorAnim(owner, px, py, pz, table.Frames(row, 0), ghostParams, 0, ghostOnce), pTable(&table), ghostRow(row)
+{
+    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), table.Frames(shadowRow), ghostParams, 0, ghostOnce);
+    pShadow->stopped = 1;
+    pShadow->Hide();
+}
+
+CSpriteArray* CActorDragGhost::GhostFrames(int colour) const
+{
+    return pTable->Frames(ghostRow, colour);
+}
+
+void CActorDragGhost::ShadowShows(int colour)
+{
+    if (!pShadow)
+        return;
+    pShadow->SetFrame(colour);
+    pShadow->stopped = 1;
+}
 
 void CActorDragGhost::StartDieDrag(CFix dx, CFix dy, CActor* dragged)
 {
@@ -30,13 +54,6 @@ void CActorDragGhost::NotePointer(int px, int py)
 {
     pointerX = px;
     pointerY = py;
-}
-
-void CActorDragGhost::MakeShadow(CSpriteArray* shadowFrames, const CAnimParams* shadowParams, int shadowOnce)
-{
-    pShadow = new CActorAnim(scene, GetX(), GetY(), GetZ() - CFix(2), shadowFrames, shadowParams, 0, shadowOnce);
-    pShadow->stopped = 1;
-    pShadow->Hide();
 }
 
 CFixPoint CActorDragGhost::Target() const

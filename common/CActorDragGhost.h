@@ -3,6 +3,8 @@
 #include "CActorAnim.h"
 #include "CFixPoint.h"
 
+class CSceneAssets;
+
 // The ghost that follows the pointer while an actor is dragged onto
 // another: it keeps where the actor was grabbed, the pointer and a shadow
 // the game shows where it likes. The game's Tick places it; a drag that
@@ -10,7 +12,11 @@
 class CActorDragGhost : public CActorAnim
 {
 public:
-    using CActorAnim::CActorAnim;
+    // Its frames: row ghostRow of the table, one array per colour, colour 0
+    // first; the shadow's: row shadowRow, one frame per colour. Both play
+    // with the same params.
+    CActorDragGhost(CScene* scene, CFix x, CFix y, CFix z, const CSceneAssets& table, int ghostRow, int shadowRow,
+                    const CAnimParams* params, int playOnce);
 
     // Grab offset: the dragged actor's position minus the pointer's.
     void StartDieDrag(CFix grabDx, CFix grabDy, CActor* dragged);
@@ -32,12 +38,17 @@ public:
     CActorAnim* pShadow = nullptr;
 
 protected:
-    // The shadow at the ghost's place, 2 depth units nearer, stopped and hidden.
-    void MakeShadow(CSpriteArray* frames, const CAnimParams* params, int playOnce);
+    CSpriteArray* GhostFrames(int colour) const;
+    // The shadow's frame for the ghost's colour, stopped.
+    void ShadowShows(int colour);
     int Following() const { return bMotion && pDragged; }
     // Where the ghost belongs: the pointer plus the grab offset, on the logical screen.
     CFixPoint Target() const;
     void PlaceShadow(CFix x, CFix y, bool shown);
     // The dragged actor takes a left release at (0, 0).
     void DropWhereItIs();
+
+private:
+    const CSceneAssets* pTable;
+    int ghostRow;
 };
