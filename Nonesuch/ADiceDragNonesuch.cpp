@@ -1,35 +1,23 @@
 #include "ADiceDragNonesuch.h"
 
 #include "ADiceNonesuch.h"
-#include "CFileMM.h"
-#include "CInputEvent.h"
 #include "CScene.h"
-#include "CSpriteA.h"
 #include "NonesuchRules.h"
 #include "Random.h"
-#include "DeleteAndClear.h"
 
 ADiceDragNonesuch* pDiceDragNonesuch = nullptr;
 
 namespace
 {
 const CAnimParams kStill = {0, 0, 1.0f};
-
-// The ghost's pictures are read with the dice's.
-CSpriteArray* GhostSet(int colour)
-{
-    return ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhosts, colour);
-}
 } // namespace
 
+// The ghost's pictures are read with the dice's.
 ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
-    : CActorAnim(owner, px, py, pz, GhostSet(0), &kStill, 0, 1), bMotion(0), iColour(Random(4)), bandTop(0),
-      bandBottom(0), pDragged(nullptr), pointerX(0), pointerY(0)
+    : CActorDragGhost(owner, px, py, pz, ADiceNonesuch::assets, ADiceNonesuch::RowGhosts, ADiceNonesuch::RowGhostShadow,
+                      &kStill, 1),
+      iColour(Random(4))
 {
-    pShadow = new CActorAnim(owner, px, py, pz - CFix(2), ADiceNonesuch::assets.Frames(ADiceNonesuch::RowGhostShadow),
-                             &kStill, 0, 1);
-    pShadow->stopped = 1;
-    pShadow->Hide();
     SetGhostColour(0);
     stopped = 1;
     Hide();
@@ -38,49 +26,16 @@ ADiceDragNonesuch::ADiceDragNonesuch(CScene* owner, CFix px, CFix py, CFix pz)
 void ADiceDragNonesuch::SetGhostColour(int colour)
 {
     iColour = colour >= 0 && colour < Colours ? colour : 0;
-    SetAnimation(GhostSet(iColour), &kStill, 0, 0);
+    SetAnimation(GhostFrames(iColour), &kStill, 0, 0);
     Rewind();
     stopped = 1;
-    if (pShadow)
-    {
-        pShadow->SetFrame(iColour);
-        pShadow->stopped = 1;
-    }
+    ShadowShows(iColour);
 }
 
 void ADiceDragNonesuch::SetGhostDie(int face, int colour)
 {
     SetGhostColour(colour);
     SetFrame(face - 1);
-}
-
-void ADiceDragNonesuch::StartDieDrag(CFix dx, CFix dy, ADiceNonesuch* die)
-{
-    grabDx = dx;
-    grabDy = dy;
-    pDragged = die;
-    bMotion = 1;
-    if (die)
-    {
-        const CRect& b = die->GetBounds();
-        bandTop = b.top + scene->originY.raw / 256;
-        bandBottom = b.bottom + scene->originY.raw / 256;
-    }
-}
-
-void ADiceDragNonesuch::StopDieDrag()
-{
-    bMotion = 0;
-    pDragged = nullptr;
-    Hide();
-    if (pShadow)
-        pShadow->Hide();
-}
-
-void ADiceDragNonesuch::NotePointer(int px, int py)
-{
-    pointerX = px;
-    pointerY = py;
 }
 
 CRect ADiceDragNonesuch::LogicalBounds() const
@@ -91,31 +46,18 @@ CRect ADiceDragNonesuch::LogicalBounds() const
 
 void ADiceDragNonesuch::Tick(int dt)
 {
-    if (bMotion && pDragged)
+    if (Following())
     {
-        const CFix gx = CFix(pointerX) + scene->originX + grabDx;
-        const CFix gy = CFix(pointerY) + scene->originY + grabDy;
-        if (gx.raw != GetX().raw || gy.raw != GetY().raw)
+        const CFixPoint g = Target();
+        if (g.x.raw != GetX().raw || g.y.raw != GetY().raw)
             Show();
-        MoveToXY(gx, gy);
-        const int x = gx.raw / 256, y = gy.raw / 256;
-        if (pShadow)
-        {
-            pShadow->MoveToXY(gx, gy);
-            if (NonesuchRules::GhostShadowShown(LogicalBounds(), x, bandTop, bandBottom))
-                pShadow->Show();
-            else
-                pShadow->Hide();
-        }
+        MoveToXY(g.x, g.y);
+        const int x = g.x.raw / 256, y = g.y.raw / 256;
+        PlaceShadow(g.x, g.y,
+                    NonesuchRules::GhostShadowShown(LogicalBounds(), x, bandTop.raw / 256, bandBottom.raw / 256));
+        // Out of the area: the drag ends where it is, as a failed drop.
         if (NonesuchRules::GhostLeavesArea(x, y))
-        {
-            // Out of the area: the drag ends where it is, as a failed drop.
-            CInputEvent up;
-            up.type = CInputEvent::LeftUp;
-            up.x = 0;
-            up.y = 0;
-            pDragged->HandleEvent(&up);
-        }
+            DropWhereItIs();
     }
     CActorAnim::Tick(dt);
 }

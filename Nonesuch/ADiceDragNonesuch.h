@@ -1,13 +1,11 @@
 #pragma once
 
-#include "CActorAnim.h"
-
-class ADiceNonesuch;
+#include "CActorDragGhost.h"
 
 // The ghost die that follows the pointer while a die of the active row is
 // dragged onto another; its shadow shows while it lies off the row it
 // started on. Leaving the drag area ends the drag as a failed drop.
-class ADiceDragNonesuch : public CActorAnim
+class ADiceDragNonesuch : public CActorDragGhost
 {
 public:
     enum
@@ -21,25 +19,10 @@ public:
 
     void SetGhostColour(int colour);
     void SetGhostDie(int face, int colour);
-    // Grab offset: the die's position minus the pointer's (logical pixels).
-    void StartDieDrag(CFix grabDx, CFix grabDy, ADiceNonesuch* die);
-    void StopDieDrag();
-    // The pointer in device pixels, as mouse events carry it.
-    void NotePointer(int px, int py);
-    int IsDragging() const { return bMotion; }
     // The ghost's rectangle on the logical screen.
     CRect LogicalBounds() const;
 
-    int bMotion;
     int iColour;
-    CFix grabDx;
-    CFix grabDy;
-    int bandTop;
-    int bandBottom;
-    CActorAnim* pShadow;
-    ADiceNonesuch* pDragged;
-    int pointerX;
-    int pointerY;
 };
 
 // The one ghost of the game being played (null without one).
