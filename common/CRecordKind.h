@@ -25,8 +25,6 @@ struct CRecordKind
         TopTenAll = 3,
         TopTenPlayer = 4
     };
-    typedef RecordCelebration::Celebration Celebration;
-
     // An end message: its picture, the record kind and the celebration.
     struct Message
     {
