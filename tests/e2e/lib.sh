@@ -325,6 +325,43 @@ wait_still() {
   fail "the screen did not settle ($name)"
 }
 
+# quit_to_menu [NAME]: in a game, Esc opens the quit dialog (its shot is
+# NAME, quit-dialog unless given) and Y goes back to the menu. A busy machine
+# may lose a key, so each is pressed again after eight seconds, and only while
+# the screen shows that it has not acted: no key falls on the scene below.
+# The window is focused first: an inactive one draws no frames.
+quit_to_menu() {
+  local name=${1:-quit-dialog} title before dialog cur d try i
+  local box=("$(screen_x 260)" "$(screen_y 200)" "$(screen_x 540)" "$(screen_y 335)")
+  title=$(window_title)
+  before=$(shot "$name-before")
+  d=0
+  for ((try = 1; try <= 4; try++)); do
+    focus_window "$title"
+    key Escape
+    for ((i = 0; i < 16; i++)); do
+      sleep 0.5
+      dialog=$(shot "$name")
+      d=$(pixels diff "$before" "$dialog" "${box[@]}" 24)
+      at_least "$d" 0.3 && break 2
+    done
+    log "Esc opened no quit dialog yet (try $try, $d)"
+  done
+  at_least "$d" 0.3 || fail "Esc opened no quit dialog ($d)"
+  for ((try = 1; try <= 4; try++)); do
+    key y
+    wait_title Kestrova 8 && return 0
+    cur=$(shot "$name-after")
+    d=$(pixels diff "$dialog" "$cur" "${box[@]}" 24)
+    # The dialog gone means Y was taken and the way out is slow (a hint
+    # blinking below it changes less).
+    at_least 0.02 "$d" || break
+    log "Y did not answer the quit dialog yet (try $try)"
+    focus_window "$title"
+  done
+  wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+}
+
 # settle_menu: waits past the intro (keys are ignored until it is over) by
 # opening the help page with F1 until it opens, and leaving it again;
 # MENU_SHOT is then the menu as it stays.

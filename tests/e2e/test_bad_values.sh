@@ -62,10 +62,7 @@ log "written: started $(reg_get_dword ABCGamesStarted "$GAME_KEY")/$(reg_get_dwo
 [ "$(reg_get_dword TS11All "$GAME_KEY")" = 5 ] || fail "a value past the list's end was touched"
 [ "$(reg_string Initials)" = ABC ] || fail "the typed initials were not saved"
 
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 key Escape
 expect_exit 0
 exit 0

@@ -51,10 +51,7 @@ click_logical 173 413
 wait_title Crevasse 30 || fail "tile D did not start Crevasse"
 read_client Crevasse
 wait_initials || fail "the initials box did not appear after the tile"
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 read_client Kestrova
 wait_still menu-after-tile 30 >/dev/null
 [ "$(stat GamesStartedAll)" = 1 ] || fail "the game left before Go was not counted as started"
@@ -132,10 +129,7 @@ sleep 1
 [ "$(window_title)" = Crevasse ] || fail "the mouse No left the game"
 stayed=$(wait_still quit-no 30)
 changed "$dialog" "$stayed" 0.02 "the mouse No did not close the dialog"
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 back=$(wait_still menu-again 30)
 changed "$new_shot" "$back" 0.3 "the menu is not shown again"
 

@@ -126,10 +126,7 @@ wait_still back-from-options 30 >/dev/null
 [ "$(stat ShowHints)" = 1 ] || fail "the caption click did not choose 'hints on'"
 [ "$(stat ShowColMarkers)" = 1 ] || fail "OK did not write ShowColMarkers"
 
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 key Escape
 expect_exit 0
 exit 0

@@ -137,10 +137,7 @@ done
 [ "$shown" -ge 2 ] && [ "$hidden" -ge 2 ] || fail "the hint did not blink 0.4 s on, 0.2 s off ($gaps)"
 shot quadrille >/dev/null
 
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 key Escape
 expect_exit 0
 exit 0

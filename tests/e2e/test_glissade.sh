@@ -33,10 +33,7 @@ wait_title Glissade 30 || fail "tile E did not start Glissade"
 read_client Glissade
 wait_initials || fail "the intro did not end"
 mv "$SHOTS/table.png" "$SHOTS/tile-entered.png"
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 wait_still menu-back 30 >/dev/null
 [ "$(reg_get_dword GamesStartedAllA "$GAME_KEY")" = none ] || fail "a game left before Go was counted"
 
@@ -111,11 +108,7 @@ sleep 1
 [ "$(reg_get_dword ABCGamesFinishedA "$GAME_KEY")" = none ] || fail "new game No recorded the game"
 
 # ---- quit: Yes records the game of 190 and leaves -------------------------------
-key Escape
-sleep 1
-shot quit-dialog >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-dialog
 again=$(wait_still menu-again 30)
 changed "$back" "$again" 0.3 "the menu is not shown again"
 

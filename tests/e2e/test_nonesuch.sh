@@ -120,11 +120,7 @@ changed "$dialog" "$kept" 0.02 "No left the dialog open"
 [ "$(reg_get_dword GamesStartedAll "$GAME_KEY")" = 1 ] || fail "No started a new game"
 
 # ---- quit: Esc, then Y --------------------------------------------------------
-key Escape
-sleep 1
-wait_still quit-dialog 30 >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-dialog
 back=$(wait_still menu-again 30)
 changed "$table" "$back" 0.3 "the menu is not shown again"
 
@@ -188,11 +184,7 @@ wait_still back-from-stats 30 >/dev/null
 [ "$(window_title)" = Nonesuch ] || fail "Enter in the statistics left the game"
 
 # ---- quit: Esc, then Y; the registry ------------------------------------------------
-key Escape
-sleep 1
-wait_still quit-again 30 >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-again
 
 initials=$(reg_value Initials)
 hints=$(reg_value ShowHints)

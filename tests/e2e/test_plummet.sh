@@ -111,10 +111,7 @@ key n
 wait_still after-quit-no 30 >/dev/null
 [ "$(window_title)" = Plummet ] || fail "quit No left the game"
 [ "$(reg_get_dword GamesFinishedAllA "$GAME_KEY")" = none ] || fail "quit No recorded the game"
-key Escape
-wait_still quit-dialog-again 30 >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-dialog-again
 wait_still menu-again 30 >/dev/null
 wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' >"$SHOTS/registry.txt"
 log "registry: $(grep -c REG_ "$SHOTS/registry.txt") values"

@@ -123,10 +123,7 @@ settled back-from-cancel >/dev/null
 key Return
 wait_still dealt-three-colours 30 >/dev/null
 [ "$(reg_get_dword GamesStartedAllB "$GAME_KEY")" = 1 ] || fail "the deal did not count under B"
-key Escape
-wait_still quit-dialog-again 30 >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-dialog-again
 [ "$(reg_get_dword GamesFinishedAllB "$GAME_KEY")" = none ] || fail "a game at 400 was recorded"
 [ "$(reg_get_dword GamesFinishedAllA "$GAME_KEY")" = 2 ] || fail "the games under A changed"
 key Escape

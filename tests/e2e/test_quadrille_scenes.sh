@@ -97,10 +97,7 @@ sleep 1.5
 wait_still back-from-stats 30 >/dev/null
 
 # ---- Exit, yes: back to the menu -------------------------------------------------
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 key Escape
 expect_exit 0
 exit 0

@@ -162,10 +162,7 @@ shot quit-dialog >/dev/null
 key n
 sleep 1
 [ "$(window_title)" = Snarl ] || fail "quit No left the game"
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 back=$(wait_still menu-again 30)
 changed "$started" "$back" 0.3 "the menu is not shown again"
 log "statistics: $(wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 { printf "%s=%s ", $1, $3 }')"

@@ -115,11 +115,7 @@ sleep 1.5
 wait_still back-from-options 30 >/dev/null
 
 # ---- Esc, Yes: the menu --------------------------------------------------------
-key Escape
-sleep 1
-shot quit-dialog >/dev/null
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu quit-dialog
 
 # ---- the registry ---------------------------------------------------------------
 log "registry: $(wine reg query "$GAME_KEY" 2>/dev/null | tr -d '\r' | grep -E 'B[0-9]*  |UseRingMode|Initials' | tr -s ' ' | tr '\n' ';')"

@@ -44,10 +44,7 @@ tether=$(wait_still tether-again 30)
 changed "$snarl" "$tether" 0.15 "Tether did not come back"
 
 # ---- Esc, Yes: the menu --------------------------------------------------------
-key Escape
-sleep 1
-key y
-wait_title Kestrova 30 || fail "quit Yes did not return to the menu"
+quit_to_menu
 [ "$(wine reg query "$GAME_KEY" /v InitsB0 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ { print $3 }')" = "" ] ||
   fail "no level was started, yet the chain variant listed a player"
 key Escape
