@@ -166,11 +166,8 @@ asks() {
 # leave_game TITLE: Esc asks, Yes goes back to the menu.
 leave_game() {
   wait_still leave-before 30 >/dev/null
-  # shellcheck disable=SC2086
-  acts leave-asks 0.05 $DIALOG Escape >/dev/null
-  wait_still leave-dialog 30 >/dev/null
-  key y
-  wait_title Kestrova 30 || fail "quit Yes did not return to the menu from $1"
+  log "leaving $1"
+  quit_to_menu leave-dialog
   wait_still menu-again 30 >/dev/null
 }
 
